@@ -1,0 +1,35 @@
+// The turn loop: the game's main program, its dispatch table of verbs and its
+// table of random events.
+#pragma once
+
+namespace bm::core {
+
+inline constexpr int VERB_COUNT = 102;
+
+using Handler = void (*)();
+
+// Each subsystem enters its own handlers; a verb without one answers
+// "That's not available yet.".
+void setHandler(int verb, Handler handler);
+Handler handlerFor(int verb);
+
+// The event table: draws from..to of the 0..499 roll run `event`.
+void setEvent(int from, int to, Handler event);
+
+// Program start (toolkit, speaker off, startupTextAttr, the random seed).
+void startRun();
+
+// Game start: title screen, world, vocabulary, combination and resets.
+void startGame();
+
+// One turn of the loop.
+void playTurn();
+
+// Games follow one another until the run ends (through quit or end of input).
+[[noreturn]] void runGames();
+
+// Registers the handlers of the game core (movement, light, take and drop,
+// look and examine, save and restore, listing) and its events and keys.
+void registerCore();
+
+}  // namespace bm::core

@@ -1,0 +1,104 @@
+// The machine the game runs on: the one interface between the game and a back
+// end (terminal, plain text stream, headless test harness).
+//
+// The game never touches a terminal, a sound device or the clock directly. The
+// 80 x 25 cell screen with its DOS text-window rules is our own code (screen.hpp)
+// and is the same for every back end; a back end only presents it, supplies
+// keys and lines, and makes the tones.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+namespace bm::platform {
+
+// What a back end provides. One instance is installed for the run.
+class Backend {
+public:
+    virtual ~Backend() = default;
+
+    // Plain mode: the toolkit reads whole lines instead of keys and writes
+    // pop-ups as plain lines (the plain-mode contract of the design).
+    virtual bool plain() const { return false; }
+
+    // Show the current grid (the terminal redraws what changed).
+    virtual void present() {}
+
+    // Keyboard. readKey returns one byte per call; an extended key arrives as
+    // 0 followed, at the next call, by its PC scan code.
+    virtual bool keyWaiting() = 0;
+    virtual int readKey() = 0;
+
+    // Plain mode only: one line of input converted to code page 437, without
+    // its line end; nullopt at the end of input.
+    virtual std::optional<std::string> readLine() { return std::nullopt; }
+
+    // Plain mode only: a code page 437 character of the text stream.
+    virtual void textOut(uint8_t /*ch*/) {}
+
+    // Wait ms milliseconds of real time (a headless back end or --fast only
+    // advances its virtual clock).
+    virtual void sleep(int ms) = 0;
+
+    // A seed taken from the clock.
+    virtual uint32_t clockSeed() = 0;
+
+    // The terminal's own bell, for a beep when there is no sound device.
+    virtual void bell() {}
+};
+
+// What makes the tones: an audio device, a WAV file, or nothing.
+class Speaker {
+public:
+    virtual ~Speaker() = default;
+    virtual void toneOn(int hz) = 0;
+    virtual void toneOff() = 0;
+    // The platform's waits pass through here so a rendering keeps the timeline.
+    virtual void advance(int /*ms*/) {}
+    // False when tones are silent (no device, --sound off): beeps then ring the bell.
+    virtual bool audible() const { return false; }
+};
+
+void install(Backend& backend);
+Backend& backend();
+bool plainMode();
+
+void installSpeaker(Speaker& speaker);  // default: silent
+Speaker& speaker();
+
+// --fast: waits, tones and pop-up timers take no real time.
+void setFast(bool fast);
+
+// Speaker and delay as the game sees them.
+void toneOn(int hz);
+void toneOff();
+void delay(int ms);
+
+// Keyboard as the game sees it.
+bool keyWaiting();
+int readKey();
+
+// The run's one random generator. seedRandom(nullopt) seeds from the clock;
+// with a fixed seed N every later reseed takes N + the number of reseeds so far.
+void seedRandom(std::optional<uint32_t> seed);
+void reseedRandom();
+int random(int n);  // 0 .. n-1
+
+// Ending the run goes through the platform: it throws RunEnded, which main()
+// (or a test harness) catches after unwinding the game.
+struct RunEnded : std::runtime_error {
+    RunEnded(int exitStatus, const std::string& message) : std::runtime_error(message), status(exitStatus) {}
+    int status;
+};
+[[noreturn]] void endRun(int status, const std::string& message = {});
+
+// The plain line input of the keyboard (title screen, riddle): printable keys
+// echoed at the cursor, Backspace erases but not past the start, Enter ends
+// the line, other keys ignored, at most 255 characters. In plain mode one
+// line of input; at its end the run ends with status 0.
+std::string readPlainLine();
+
+}  // namespace bm::platform

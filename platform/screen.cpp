@@ -1,0 +1,107 @@
+#include "platform/screen.hpp"
+
+#include "platform/platform.hpp"
+
+namespace bm::platform {
+
+Screen& screen() {
+    static Screen theScreen;
+    return theScreen;
+}
+
+void Screen::reset() {
+    cells_.fill(makeCell(' ', STARTUP_ATTRIBUTE));
+    window_ = Rect{};
+    x_ = y_ = 1;
+    attr_ = STARTUP_ATTRIBUTE;
+}
+
+void Screen::setWindow(Rect r) {
+    if (r.left < 1 || r.top < 1 || r.right > SCREEN_COLUMNS || r.bottom > SCREEN_ROWS || r.left > r.right ||
+        r.top > r.bottom) {
+        return;
+    }
+    window_ = r;
+    x_ = y_ = 1;
+}
+
+void Screen::gotoXY(int x, int y) {
+    if (x < 1 || y < 1 || x > window_.width() || y > window_.height()) return;
+    x_ = x;
+    y_ = y;
+}
+
+void Screen::fillRow(int row, int left, int right) {
+    for (int c = left; c <= right; ++c)
+        setCell(c - 1, row - 1, makeCell(' ', attr_));
+}
+
+void Screen::scrollUp() {
+    for (int row = window_.top; row < window_.bottom; ++row) {
+        for (int c = window_.left; c <= window_.right; ++c) {
+            setCell(c - 1, row - 1, cell(c - 1, row));
+        }
+    }
+    fillRow(window_.bottom, window_.left, window_.right);
+}
+
+void Screen::insertLine() {
+    const int row = screenRow();
+    for (int r = window_.bottom; r > row; --r) {
+        for (int c = window_.left; c <= window_.right; ++c) {
+            setCell(c - 1, r - 1, cell(c - 1, r - 2));
+        }
+    }
+    fillRow(row, window_.left, window_.right);
+}
+
+void Screen::clearWindow() {
+    for (int r = window_.top; r <= window_.bottom; ++r)
+        fillRow(r, window_.left, window_.right);
+    x_ = y_ = 1;
+}
+
+void Screen::lineFeed() {
+    if (y_ < window_.height()) {
+        ++y_;
+    } else {
+        scrollUp();
+    }
+}
+
+void Screen::write(uint8_t ch) {
+    if (!muted()) backend().textOut(ch);
+    switch (ch) {
+        case 7:
+            if (!plainMode()) {
+                toneOn(800);
+                delay(50);
+                toneOff();
+            }
+            return;
+        case 8:
+            if (x_ > 1) --x_;
+            return;
+        case 10:
+            lineFeed();
+            return;
+        case 13:
+            x_ = 1;
+            return;
+        default:
+            setCell(screenColumn() - 1, screenRow() - 1, makeCell(ch, attr_));
+            if (x_ < window_.width()) {
+                ++x_;
+            } else {
+                x_ = 1;
+                lineFeed();
+            }
+    }
+}
+
+void Screen::write(std::string_view text) {
+    for (char ch : text)
+        write(static_cast<uint8_t>(ch));
+}
+
+}  // namespace bm::platform

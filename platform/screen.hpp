@@ -1,0 +1,96 @@
+// The 80 x 25 text screen with DOS text-window rules: a current window (a
+// screen rectangle), a cursor relative to it, a text attribute, writes that
+// wrap at the window's right edge and scroll at its bottom.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string_view>
+
+namespace bm::platform {
+
+// One cell: the character in the low byte, the attribute in the high byte.
+using Cell = uint16_t;
+
+inline constexpr int SCREEN_COLUMNS = 80;
+inline constexpr int SCREEN_ROWS = 25;
+inline constexpr uint8_t STARTUP_ATTRIBUTE = 0x07;
+
+inline constexpr Cell makeCell(uint8_t ch, uint8_t attr) { return static_cast<Cell>(ch | (attr << 8)); }
+inline constexpr uint8_t cellChar(Cell c) { return static_cast<uint8_t>(c & 0xFF); }
+inline constexpr uint8_t cellAttr(Cell c) { return static_cast<uint8_t>(c >> 8); }
+
+// A screen rectangle in 1-based screen columns and rows, both ends included.
+struct Rect {
+    int left = 1, top = 1, right = SCREEN_COLUMNS, bottom = SCREEN_ROWS;
+    int width() const { return right - left + 1; }
+    int height() const { return bottom - top + 1; }
+};
+
+class Screen {
+public:
+    Screen() { reset(); }
+
+    // Spaces in attribute 7, the whole screen as the window, cursor home.
+    void reset();
+
+    void setWindow(Rect r);  // an impossible rectangle is ignored, as DOS did
+    Rect window() const { return window_; }
+
+    // Cursor, 1-based and relative to the current window. A position outside
+    // the window is ignored.
+    void gotoXY(int x, int y);
+    int whereX() const { return x_; }
+    int whereY() const { return y_; }
+
+    void setAttr(uint8_t attr) { attr_ = attr; }
+    uint8_t attr() const { return attr_; }
+
+    // 7 beeps, 8 moves left without erasing (not past the window's left edge),
+    // 10 moves down (scrolling at the bottom), 13 returns to the left edge;
+    // every other byte is shown as its glyph. Writing in the last column wraps
+    // to the next line at once.
+    void write(uint8_t ch);
+    void write(std::string_view text);
+
+    void clearWindow();  // spaces in the current attribute, cursor home
+    void insertLine();   // at the cursor row; the window's last row is lost
+    void scrollUp();     // the window's text moves up one row
+
+    // Cells by 0-based screen column and row.
+    Cell cell(int column, int row) const { return cells_[row * SCREEN_COLUMNS + column]; }
+    void setCell(int column, int row, Cell c) { cells_[row * SCREEN_COLUMNS + column] = c; }
+
+    // The cursor in 1-based screen coordinates (for a back end to show it).
+    int screenColumn() const { return window_.left + x_ - 1; }
+    int screenRow() const { return window_.top + y_ - 1; }
+
+    // Text written while muted still lands on the grid but is not passed to
+    // the plain text stream (the status window, the editor's own drawing).
+    void mute() { ++muted_; }
+    void unmute() { --muted_; }
+    bool muted() const { return muted_ > 0; }
+
+private:
+    void lineFeed();
+    void fillRow(int row, int left, int right);
+
+    std::array<Cell, SCREEN_COLUMNS * SCREEN_ROWS> cells_{};
+    Rect window_{};
+    int x_ = 1, y_ = 1;
+    uint8_t attr_ = STARTUP_ATTRIBUTE;
+    int muted_ = 0;
+};
+
+Screen& screen();
+
+// Keeps the plain text stream quiet for a scope.
+class Muted {
+public:
+    Muted() { screen().mute(); }
+    ~Muted() { screen().unmute(); }
+    Muted(const Muted&) = delete;
+    Muted& operator=(const Muted&) = delete;
+};
+
+}  // namespace bm::platform

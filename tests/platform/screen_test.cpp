@@ -1,0 +1,77 @@
+#include "platform/screen.hpp"
+
+#include <gtest/gtest.h>
+
+#include "platform/headless/headless.hpp"
+
+namespace bm::platform {
+namespace {
+
+class ScreenTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        install(backend_);
+        screen().reset();
+    }
+    HeadlessBackend backend_;
+};
+
+TEST_F(ScreenTest, StartsAsSpacesInLightGrey) {
+    EXPECT_EQ(screen().cell(0, 0), makeCell(' ', 0x07));
+    EXPECT_EQ(screen().cell(79, 24), makeCell(' ', 0x07));
+    EXPECT_EQ(screen().attr(), 0x07);
+}
+
+TEST_F(ScreenTest, WritesWrapAtTheWindowEdgeAndScrollAtItsBottom) {
+    Screen& s = screen();
+    s.setWindow({11, 3, 15, 4});  // 5 columns, 2 rows
+    s.setAttr(0x1E);
+    s.write("abcdefgh");
+    EXPECT_EQ(backend_.row(2).substr(10, 5), "abcde");
+    EXPECT_EQ(backend_.row(3).substr(10, 5), "fgh  ");
+    s.write("ij");  // fills the last row; the wrap scrolls the window
+    EXPECT_EQ(backend_.row(2).substr(10, 5), "fghij");
+    EXPECT_EQ(backend_.row(3).substr(10, 5), "     ");
+    EXPECT_EQ(s.whereX(), 1);
+    EXPECT_EQ(s.whereY(), 2);
+    EXPECT_EQ(backend_.row(2).substr(9, 1), " ");  // nothing outside the window moved
+    EXPECT_EQ(cellAttr(s.cell(10, 2)), 0x1E);
+}
+
+TEST_F(ScreenTest, BackspaceMovesLeftWithoutErasingAndStopsAtTheEdge) {
+    Screen& s = screen();
+    s.setWindow({5, 1, 20, 5});
+    s.write("ab");
+    s.write(8);
+    s.write(8);
+    s.write(8);
+    EXPECT_EQ(s.whereX(), 1);
+    EXPECT_EQ(backend_.row(0).substr(4, 2), "ab");
+    s.write('X');
+    EXPECT_EQ(backend_.row(0).substr(4, 2), "Xb");
+}
+
+TEST_F(ScreenTest, InsertLinePushesTheRowsBelowDown) {
+    Screen& s = screen();
+    s.setWindow({1, 1, 10, 3});
+    s.write("one\r\ntwo\r\nthree");
+    s.gotoXY(4, 2);
+    s.insertLine();
+    EXPECT_EQ(backend_.row(0).substr(0, 5), "one  ");
+    EXPECT_EQ(backend_.row(1).substr(0, 5), "     ");
+    EXPECT_EQ(backend_.row(2).substr(0, 5), "two  ");
+    EXPECT_EQ(backend_.row(3).substr(0, 5), "     ");  // below the window: untouched
+}
+
+TEST_F(ScreenTest, MutedTextStaysOffTheTextStream) {
+    screen().write("seen ");
+    {
+        Muted quiet;
+        screen().write("hidden ");
+    }
+    screen().write("seen");
+    EXPECT_EQ(backend_.text(), "seen seen");
+}
+
+}  // namespace
+}  // namespace bm::platform
