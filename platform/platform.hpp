@@ -36,6 +36,10 @@ public:
     // its line end; nullopt at the end of input.
     virtual std::optional<std::string> readLine() { return std::nullopt; }
 
+    // Plain mode only: the game echoes each line it reads after its prompt
+    // (stdin is not a terminal, so nothing else shows what was typed).
+    virtual bool echoInput() const { return false; }
+
     // Plain mode only: a code page 437 character of the text stream.
     virtual void textOut(uint8_t /*ch*/) {}
 
