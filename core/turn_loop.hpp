@@ -16,6 +16,9 @@ Handler handlerFor(int verb);
 // The event table: draws from..to of the 0..499 roll run `event`.
 void setEvent(int from, int to, Handler event);
 
+// --no-events: the turn loop draws no random event.
+void setEventsEnabled(bool enabled);
+
 // Program start (toolkit, speaker off, startupTextAttr, the random seed).
 void startRun();
 
