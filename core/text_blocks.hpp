@@ -6,6 +6,11 @@
 
 namespace bm::core {
 
+// Every character of gametext.dat is stored as (c + TEXT_OFFSET) mod 256.
+// With 13 only the characters 0 and 13 would be stored as the line end 13 or
+// the end-of-file mark 26; neither belongs in a text.
+inline constexpr uint8_t TEXT_OFFSET = 13;
+
 // Names the text file and checks that it opens; a file that cannot be opened
 // stops the run (status 2).
 void openTextFile(const std::filesystem::path& path);
