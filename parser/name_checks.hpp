@@ -1,0 +1,17 @@
+// The checks of a world's object names that the world compiler makes: every
+// name must survive the game's own vocabulary build and parse back to its object.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "core/world.hpp"
+
+namespace bm::parser {
+
+// One line per problem found; empty when the names are sound. Runs the game's
+// own buildVocabulary and lookupWord on the world's objects and puts the
+// game's tables back as they were afterwards.
+std::vector<std::string> checkWorldNames(const core::WorldImage& world);
+
+}  // namespace bm::parser

@@ -1,0 +1,219 @@
+#include "parser/parser.hpp"
+
+#include "core/world.hpp"
+#include "parser/object_checks.hpp"
+#include "platform/screen.hpp"
+#include "ui/command_line.hpp"
+#include "ui/windows.hpp"
+
+namespace bm::parser {
+
+std::string commandLine;
+VocabEntry lastMatch;
+std::string verbText;
+int16_t verbNumber = 0;
+std::string nounText;
+int16_t objectNumber = 0;
+
+namespace {
+
+constexpr std::string_view separatorSet = " !,.?";
+constexpr std::string_view articles[] = {"a ", "an ", "the ", "some "};
+
+// Particles that, as the first word of a command, stand for a verb.
+struct ParticleVerb {
+    int particle;
+    const char* word;
+    int16_t verb;
+};
+constexpr ParticleVerb particleVerbs[] = {
+    {particle::ON, "turn on", 19},
+    {particle::IN, "enter", 11},
+    {particle::OUT, "exit", 12},
+};
+
+constexpr int16_t VERB_TAKE = 14;
+constexpr int16_t VERB_DROP = 15;
+
+// The what-prompt sits on the main window's last line; the two inserted lines
+// near the top keep the text above it readable.
+constexpr ui::ScreenPos LINE_2 = 1;
+constexpr ui::ScreenPos LINE_22 = 21;
+
+bool startsWith(std::string_view line, std::string_view prefix) {
+    return line.substr(0, prefix.size()) == prefix;
+}
+
+// A word matches only as a whole word: a separator must follow it. The editor
+// always leaves a space at the end of the line, so the end of the line itself
+// only comes up for lines built elsewhere; it counts as a separator too.
+bool matchesFront(std::string_view word) {
+    if (word.empty() || !startsWith(commandLine, word)) return false;
+    return word.size() == commandLine.size() || isSeparator(commandLine[word.size()]);
+}
+
+void refuseUnknownWord() {
+    core::commandOk = false;
+    const std::string front = commandLine.substr(0, commandLine.find(' '));
+    ui::writeLine("Sorry. \"" + front + "\" is not in the vocabulary you can use.");
+}
+
+void askForObject() {
+    ui::gotoPos(LINE_2);
+    platform::screen().insertLine();
+    platform::screen().insertLine();
+    ui::gotoPos(LINE_22);
+    ui::readCommandLine(verbText + " what?");
+    // A reply that repeats the verb ("take the knife") has the verb skipped.
+    do {
+        skipArticle();
+        lookupWord();
+        if (!core::commandOk) return;
+    } while (!lastMatch.empty() && lastMatch.word == verbText);
+}
+
+void takeNoun() {
+    nounText = lastMatch.number == core::obj::PLAYER ? "yourself" : lastMatch.word;
+    objectNumber = lastMatch.number;
+}
+
+// "fish" is found as the verb, but in object position it names the fish.
+void takeVerbAsObject() {
+    if (lastMatch.word != "fish") {
+        notMakingSense();
+        return;
+    }
+    nounText = "fish";
+    objectNumber = core::obj::FISH;
+}
+
+void takeEverything() {
+    if (verbNumber == VERB_TAKE || verbNumber == VERB_DROP) {
+        objectNumber = ALL_OBJECTS;
+        return;
+    }
+    ui::writeLine("Sorry, you can't use \"" + lastMatch.word + "\" with \"" + verbText + "\".");
+    core::commandOk = false;
+}
+
+// "it" keeps the object of the previous command.
+void takePronoun() {
+    if (objectNumber != 0) return;
+    core::commandOk = false;
+    ui::writeLine("Sorry, I don't know what you're referring to!");
+}
+
+void requirePresent() {
+    if (isPresent(objectNumber)) return;
+    if (verbText == "wear") {
+        ui::writeLine("Where " + nounText + "?");
+    } else {
+        ui::writeLine("You can't see any " + nounText + " here.");
+    }
+    core::commandOk = false;
+}
+
+}  // namespace
+
+bool isSeparator(char c) { return c != '\0' && separatorSet.find(c) != std::string_view::npos; }
+
+void stripLeadingSpaces() { commandLine.erase(0, commandLine.find_first_not_of(' ')); }
+
+void skipArticle() {
+    stripLeadingSpaces();
+    for (std::string_view article : articles) {
+        if (startsWith(commandLine, article)) {
+            commandLine.erase(0, article.size());
+            break;
+        }
+    }
+    stripLeadingSpaces();
+}
+
+bool lineIsBlank() { return commandLine.find_first_not_of(' ') == std::string::npos; }
+
+void lookupWord() {
+    core::commandOk = true;
+    skipArticle();
+    lastMatch = VocabEntry{};
+    if (lineIsBlank()) return;
+    for (int i = 1; i <= VOCABULARY_SIZE; ++i) {
+        const VocabEntry& entry = vocabulary[i];
+        if (entry.word.size() > lastMatch.word.size() && matchesFront(entry.word)) lastMatch = entry;
+    }
+    if (lastMatch.empty()) {
+        refuseUnknownWord();
+        return;
+    }
+    commandLine.erase(0, lastMatch.word.size());
+}
+
+void parseVerb() {
+    lookupWord();
+    if (!core::commandOk) return;
+    if (lastMatch.kind == WordKind::particle) {
+        for (const ParticleVerb& pv : particleVerbs) {
+            if (lastMatch.number == pv.particle) lastMatch = VocabEntry{pv.word, pv.verb, WordKind::verb};
+        }
+    }
+    if (lastMatch.kind != WordKind::verb) {
+        notMakingSense();
+        return;
+    }
+    verbText = lastMatch.word;
+    verbNumber = lastMatch.number;
+}
+
+void parseObject() {
+    lookupWord();
+    if (!core::commandOk) return;
+    if (lastMatch.empty()) {
+        askForObject();
+        if (!core::commandOk) return;
+    }
+    switch (lastMatch.kind) {
+        case WordKind::noun:
+            takeNoun();
+            break;
+        case WordKind::verb:
+            takeVerbAsObject();
+            break;
+        case WordKind::particle:
+            if (lastMatch.number == particle::ALL) {
+                takeEverything();  // "all" is never checked for presence
+                return;
+            }
+            if (lastMatch.number == particle::IT) {
+                takePronoun();
+            } else {
+                notMakingSense();
+            }
+            break;
+    }
+    if (core::commandOk) requirePresent();
+}
+
+void expectParticle(std::initializer_list<int> allowed) {
+    lookupWord();
+    if (!core::commandOk) return;
+    if (lastMatch.kind == WordKind::particle) {
+        for (int p : allowed) {
+            if (lastMatch.number == p) return;
+        }
+    }
+    notMakingSense();
+}
+
+void prependWord(std::string_view word) { commandLine = std::string(word) + " " + commandLine; }
+
+void notMakingSense() {
+    ui::writeLine("You're not making sense!!");
+    core::commandOk = false;
+}
+
+void resetParser() {
+    objectNumber = 0;
+    nounText.clear();
+}
+
+}  // namespace bm::parser
