@@ -1,0 +1,171 @@
+#include "responses/conversation.hpp"
+
+#include <array>
+#include <string>
+
+#include "core/events.hpp"
+#include "core/light.hpp"
+#include "core/turn_loop.hpp"
+#include "core/world.hpp"
+#include "parser/parser.hpp"
+#include "parser/vocabulary.hpp"
+#include "ui/windows.hpp"
+
+namespace bm::responses {
+namespace {
+
+using core::objects;
+using parser::nounText;
+namespace obj = core::obj;
+
+enum Manner { TALK, ASK, FEEL, SHOUT };
+
+// The answers of the living, by object; nullptr means the manner's general
+// answer. The cocky answers everything with its chatter instead.
+struct ObjectAnswers {
+    int object;
+    std::array<const char*, 4> byManner;  // talk, ask, feel, shout
+};
+
+const std::array<ObjectAnswers, 12> answersByObject = {{
+    {obj::PLAYER,
+     {"Talking to yourself is a sure sign of senility!",
+      "Asking yourself might not get you the answer you might expect !",
+      "I am sure your mother told you not to do that !", nullptr}},
+    {obj::FISH,
+     {"This fish is beyond conversation!", "This fish is beyond answering questions !",
+      "This fish feels clammy, cold and slimey !", "This fish doesn't like to be shouted at !"}},
+    {obj::PELICAN,
+     {"\"Wrraaaark!\"", "\"Wrraaaark ?!?\"", "When you try to touch the parrot it bites your hand !",
+      "\"Wrraaaark.......!\""}},
+    {obj::DOG,
+     {"Hmmm.. No response. (Dr. Doolittle you aint!)", "Hmmm.. No response. (Dr. Doolittle you aint!)",
+      "Hmmm....not a good idea, look at those theeth !)", "Hmmm.. No response. (Dr. Doolittle you aint!)"}},
+    {obj::WOMAN,
+     {"Unfortunately she is as deaf as a post !", "Unfortunately she is as deaf as a post !",
+      "I expected a more refined taste in women from you !",
+      "Unfortunately she really is as deaf as a post !"}},
+    {obj::WIZARD,
+     {"\"Get out of here before I lose my temper !\"", "\"Ask and you will never receive !\"",
+      "\"I have been touched by the likes of you before...\"",
+      "\"Get out of here before I lose my temper !\""}},
+    {obj::MERMAID,
+     {"You're not that fluent in Mermaneese !", "You're not that fluent in Mermaneese !",
+      "You would like that, wouldn't you !", "You're not that fluent in Mermaneese !"}},
+    {obj::FISHERMAN,
+     {"\"G'Day to you....thirsty weather, isn't it ?\"",
+      "\"G'Day to you....well..I don't know much about such things.....!\"",
+      "\"Hey..what do you think you're doing ?\"", "Shouting at the poor fisherman has no effect !"}},
+    {obj::OCTOPUS,
+     {"That could be a real tangled up conversation....", "That could be a real tangled up conversation....",
+      "The octopus is very slimey to touch.",
+      "The octopus sticks a couple of tentacles in its ears...you bully !"}},
+    {93, {nullptr, nullptr, nullptr, "They are unimpressed......"}},  // a group of creatures
+    {obj::FROG,
+     {"Sh.. next you'll probably try to kiss me !",
+      "Sh.. next you'll probably try to kiss me to get an answer !",
+      "Sh.. next you'll probably try to kiss me...go away !", "Sh.. next you'll probably ask to marry me !"}},
+    {obj::POODLE,
+     {"This might be the Wizard's Poodle....still...no use talking to it !", "This is not a talking poodle !",
+      "Feeling up a poodle....well, there are all sorts...!",
+      "The little poodle is instantly frightened ! Gee..you are brave !"}},
+}};
+
+bool isAlive(int n) { return n >= 0 && n < core::OBJECT_COUNT && objects[n].alive != 0; }
+
+std::string withArticle() { return parser::withIndefiniteArticle(nounText); }
+
+void answerByObject(Manner manner, const std::string& general) {
+    const int n = parser::objectNumber;
+    if (n == obj::COCKY) {
+        core::cockyChatter();
+        return;
+    }
+    for (const ObjectAnswers& row : answersByObject) {
+        if (row.object == n && row.byManner[manner] != nullptr) {
+            ui::writeLine(row.byManner[manner]);
+            return;
+        }
+    }
+    ui::writeLine(general);
+}
+
+// Talk, ask and shout, once the object is known: the lifeless get `lifeless`,
+// the living hear a voice from nowhere while the cape is worn.
+void answerAddressed(Manner manner, const std::string& lifeless, const std::string& general) {
+    if (!isAlive(parser::objectNumber)) {
+        ui::writeLine(lifeless);
+        return;
+    }
+    if (objects[obj::CAPE].worn != 0) {
+        ui::writeLine("The " + nounText + " is startled by a voice from nowhere !");
+        return;
+    }
+    answerByObject(manner, general);
+}
+
+}  // namespace
+
+void talkTo() {
+    if (parser::lineIsBlank()) {
+        ui::writeLine("    ...is cheap!");
+        return;
+    }
+    parser::expectParticle({parser::particle::TO, parser::particle::WITH});
+    if (!core::commandOk) return;
+    parser::verbText = parser::lastMatch.word;  // so a missing object is asked "To what?"
+    parser::parseObject();
+    if (!core::commandOk) return;
+    answerAddressed(TALK, "The art of conversation is lost on " + withArticle() + "!",
+                    "Talking to the " + nounText + " doesn't achieve anything.");
+}
+
+void askAbout() {
+    if (parser::lineIsBlank()) {
+        ui::writeLine("    ...whom about what ?");
+        return;
+    }
+    parser::verbText = parser::lastMatch.word;
+    parser::parseObject();
+    if (!core::commandOk) return;
+    answerAddressed(ASK, "You can't ask " + withArticle() + " anything...!",
+                    "Asking the " + nounText + " a question  doesn't get you an answer.");
+}
+
+void shoutAt() {
+    if (parser::lineIsBlank()) {
+        ui::writeLine("    ...that's pretty silly!");
+        return;
+    }
+    parser::expectParticle({parser::particle::AT});
+    if (!core::commandOk) return;
+    parser::verbText = parser::lastMatch.word;
+    parser::parseObject();
+    if (!core::commandOk) return;
+    answerAddressed(SHOUT, "The effect of shouting is lost on " + withArticle() + "!",
+                    "Shouting at the " + nounText + " achieves nothing !");
+}
+
+// Feeling works in the dark too, with a warning; there is no cape test.
+void feel() {
+    if (core::tooDark())
+        ui::writeLine("Watch it, feeling around like this in the dark can get you arrested !");
+    else
+        parser::verbText = parser::lastMatch.word;
+    parser::parseObject();
+    if (!core::commandOk) return;
+    if (!isAlive(parser::objectNumber)) {
+        ui::writeLine("The " + nounText + " feels just like " + withArticle() + " should.");
+        return;
+    }
+    answerByObject(FEEL, "Touching the " + nounText + "  doesn't give you a thrill.");
+}
+
+void registerConversation() {
+    core::setHandler(39, talkTo);
+    core::setHandler(95, askAbout);
+    core::setHandler(96, feel);
+    core::setHandler(93, shoutAt);
+}
+
+}  // namespace bm::responses
