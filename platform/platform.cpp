@@ -1,5 +1,6 @@
 #include "platform/platform.hpp"
 
+#include <chrono>
 #include <random>
 
 #include "platform/screen.hpp"
@@ -24,6 +25,11 @@ uint32_t reseeds = 0;
 
 }  // namespace
 
+uint32_t systemClockSeed() {
+    const auto ticks = std::chrono::system_clock::now().time_since_epoch().count();
+    return static_cast<uint32_t>(ticks ^ (ticks >> 32));
+}
+
 void install(Backend& b) { theBackend = &b; }
 
 Backend& backend() {
@@ -34,6 +40,7 @@ Backend& backend() {
 bool plainMode() { return theBackend != nullptr && theBackend->plain(); }
 
 void installSpeaker(Speaker& s) { theSpeaker = &s; }
+void installSilentSpeaker() { theSpeaker = &silentSpeaker; }
 Speaker& speaker() { return *theSpeaker; }
 
 void setFast(bool fast) { fastMode = fast; }

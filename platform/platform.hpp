@@ -66,11 +66,15 @@ public:
     virtual bool audible() const { return false; }
 };
 
+// A seed from the system clock, for the back ends' clockSeed.
+uint32_t systemClockSeed();
+
 void install(Backend& backend);
 Backend& backend();
 bool plainMode();
 
 void installSpeaker(Speaker& speaker);  // default: silent
+void installSilentSpeaker();
 Speaker& speaker();
 
 // --fast: waits, tones and pop-up timers take no real time.

@@ -4,6 +4,22 @@
 
 namespace bm::platform {
 
+namespace {
+
+// The bell character: a short tone, or the terminal's own bell when the tones
+// cannot be heard.
+void bell() {
+    if (!speaker().audible()) {
+        backend().bell();
+        return;
+    }
+    toneOn(800);
+    delay(50);
+    toneOff();
+}
+
+}  // namespace
+
 Screen& screen() {
     static Screen theScreen;
     return theScreen;
@@ -73,11 +89,7 @@ void Screen::write(uint8_t ch) {
     if (!muted()) backend().textOut(ch);
     switch (ch) {
         case 7:
-            if (!plainMode()) {
-                toneOn(800);
-                delay(50);
-                toneOff();
-            }
+            if (!plainMode()) bell();
             return;
         case 8:
             if (x_ > 1) --x_;

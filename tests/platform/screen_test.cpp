@@ -73,5 +73,41 @@ TEST_F(ScreenTest, MutedTextStaysOffTheTextStream) {
     EXPECT_EQ(backend_.text(), "seen seen");
 }
 
+class RecordingSpeaker : public Speaker {
+public:
+    void toneOn(int hz) override { log += "on " + std::to_string(hz) + ";"; }
+    void toneOff() override { log += "off;"; }
+    void advance(int ms) override { log += "wait " + std::to_string(ms) + ";"; }
+    bool audible() const override { return true; }
+    std::string log;
+};
+
+TEST_F(ScreenTest, TheBellCharacterSoundsAndPrintsNothing) {
+    RecordingSpeaker speaker;
+    installSpeaker(speaker);
+    setFast(true);
+    screen().write("a\x07");
+    installSilentSpeaker();
+    setFast(false);
+    EXPECT_EQ(speaker.log, "on 800;wait 50;off;");
+    EXPECT_EQ(backend_.row(0).substr(0, 2), "a ");
+    EXPECT_EQ(screen().whereX(), 2);
+    EXPECT_EQ(backend_.bells(), 0);
+}
+
+TEST_F(ScreenTest, TheBellCharacterRingsTheTerminalWhenTonesAreSilent) {
+    screen().write(7);
+    EXPECT_EQ(backend_.bells(), 1);
+    EXPECT_EQ(backend_.clock(), 0);
+}
+
+TEST(PlainScreen, TheBellCharacterIsSilentInPlainMode) {
+    HeadlessBackend plain(true);
+    install(plain);
+    screen().reset();
+    screen().write(7);
+    EXPECT_EQ(plain.bells(), 0);
+}
+
 }  // namespace
 }  // namespace bm::platform
