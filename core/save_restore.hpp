@@ -8,4 +8,7 @@ void restoreGame();
 void restartGame();
 void quitGame();
 
+// Enters verbs 47, 48, 87, 99 and the keys F5, F6, F7, F10.
+void registerSaveRestore();
+
 }  // namespace bm::core

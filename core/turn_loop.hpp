@@ -28,6 +28,12 @@ void startGame();
 // One turn of the loop.
 void playTurn();
 
+// The steps of a turn, for tests that drive a game command by command.
+void advanceTimers();        // after an understood command: timers, two-room objects, the event draw
+void describeCurrentRoom();  // as far as describeRoom and the room's flags ask
+void dispatchCommand();      // the parsed verb: the attack filter, "Huh?", its handler
+void runHandler(int verb);   // the handler of a verb, or "That's not available yet."
+
 // Games follow one another until the run ends (through quit or end of input).
 [[noreturn]] void runGames();
 

@@ -1,0 +1,184 @@
+#include "core/events.hpp"
+
+#include <array>
+#include <initializer_list>
+#include <string>
+
+#include "core/text_blocks.hpp"
+#include "core/world.hpp"
+#include "parser/object_checks.hpp"
+#include "platform/platform.hpp"
+#include "ui/windows.hpp"
+
+namespace bm::core {
+
+namespace {
+
+// One step of a tone sequence: a pitch held for ms milliseconds, or (hz 0)
+// the speaker switched off. Consecutive tones change pitch without a gap.
+struct Tone {
+    int hz;
+    int ms;
+};
+constexpr Tone SILENCE{0, 0};
+
+// Straight to the speaker: these sounds leave the keys typed ahead waiting.
+void play(std::initializer_list<Tone> tones) {
+    for (const Tone& t : tones) {
+        if (t.hz == 0) {
+            platform::toneOff();
+        } else {
+            platform::toneOn(t.hz);
+            platform::delay(t.ms);
+        }
+    }
+}
+
+void writeLines(std::initializer_list<const char*> lines) {
+    for (const char* line : lines)
+        ui::writeLine(line);
+}
+
+void attack(int creature, int textEntry) {
+    objects[creature].location = currentRoom;
+    describeRoom = true;
+    underAttack = true;
+    printTextEntry(textEntry);
+}
+
+void sharkAttack() {
+    attack(obj::SHARK, 39);
+    play({{110, 600}, SILENCE, {140, 400}, SILENCE, {110, 600}, SILENCE, {140, 400}, SILENCE});
+    for (int i = 0; i < 4; ++i)
+        play({{110, 400}, SILENCE, {140, 200}, SILENCE});
+}
+
+void voices() {
+    ui::endLine();
+    ui::writeLine("You think you might have heard some voices, but you aren't sure !");
+}
+
+void strangeSmell() {
+    ui::endLine();
+    ui::writeLine("You notice a really strange smell............!");
+}
+
+void flutteringPaper() {
+    play({{440, 200}, SILENCE});
+    ui::endLine();
+    writeLines({"A piece of paper flutters through the air and lands at your feet.",
+                "You bend to pick it up, but it gets struck by lightning before you", "manage to do so."});
+    ui::endLine();
+}
+
+void elf() {
+    play({{300, 200}, SILENCE});
+    ui::endLine();
+    writeLines({"A small cloud materialises magically in front of you and an elf tries to",
+                "communicate with you.....but before you can comprehend any of it, she",
+                "evaporates just as magically as she appeared."});
+    ui::endLine();
+}
+
+using Vision = void (*)();
+constexpr std::array<Vision, 4> VISIONS = {voices, strangeSmell, flutteringPaper, elf};
+
+constexpr std::array<const char*, 11> COCKY_PHRASES = {
+    "Cocky want a cracker!",
+    "Who's a pretty boy then?",
+    "Pieces of eight..pieces of eight..",
+    "Hello cocky-joe!",
+    "squaaaark!",
+    "Jorby is a dick-head...Jorby is a dick-head..",
+    "Look-out!",
+    "Let me out.. let me out..",
+    "Hello captain..Where's ya leg?",
+    "Polly want a cocky!",
+    "Polly knows where the treasure is!",
+};
+
+constexpr int THIEVES_DEN = 45;
+
+bool carried(int object) { return objects[object].location == LOC_CARRIED; }
+
+}  // namespace
+
+void thunderEvent() {
+    play({{55, 200}, {27, 200}, {15, 400}, SILENCE});
+    ui::endLine();
+    writeLines({"The ground beneath your feet suddenly seems to shake and you are frightened",
+                "by an enormous thunderclap. Big rolling clouds obscure the sun and a strong",
+                "wind has come up. You can hear the corellas making a racket overhead and the",
+                "whole atmosphere is so strongly charged, the hair on your neck is standing up."});
+    play({{50, 200}, {22, 200}, {15, 800}, SILENCE});
+}
+
+void ratAttack() {
+    attack(obj::RAT, 37);
+    play({{220, 200}, {110, 200}, SILENCE});
+}
+
+void waspAttack() {
+    attack(obj::WASP, 41);
+    play({{55, 800}, SILENCE, {60, 800}, SILENCE});
+}
+
+void voicesOrShark() {
+    if (inBoatRoom()) {
+        sharkAttack();
+    } else {
+        VISIONS[platform::random(4)]();
+    }
+}
+
+void riddle() {
+    play({{440, 200}, SILENCE});
+    ui::endLine();
+    printTextEntry(45);
+    const std::string answer = platform::readPlainLine();
+    // On the screen the answer stays where it was typed; the reply goes below it.
+    if (!platform::plainMode()) ui::endLine();
+    if (answer == "xwqwtvbfvwzlpqrc" || answer == "Xwqwtvbfvwzlpqrc") {
+        ui::writeLine("Sorry, you just weren't fast enough !");
+    } else {
+        ui::writeLine("Wrong....ah well,  better luck next time.");
+    }
+}
+
+// Things inside a carried container are not carried themselves, so they go
+// along inside it.
+void thief() {
+    printTextEntry(43);
+    play({{440, 400}, SILENCE, {880, 200}, SILENCE});
+    int stolen = 0;
+    for (int i = 1; i < OBJECT_COUNT; ++i) {
+        if (!carried(i)) continue;
+        ui::writeLine(objects[i].name.str() + ": ");
+        objects[i].location = THIEVES_DEN;
+        ++stolen;
+    }
+    ui::writeLine(stolen == 0 ? "He was, however, greatly disappointed with his haul in this case!"
+                              : "Stolen");
+}
+
+void cockyChatter() {
+    if (!parser::isPresent(obj::COCKY)) return;
+    ui::endLine();
+    ui::writeLine(std::string("\"") + COCKY_PHRASES[platform::random(11)] + "\"");
+    ui::endLine();
+}
+
+// The wand itself is carried, so the search for a carried object always ends.
+void wandMischief() {
+    if (!carried(obj::WAND)) return;
+    ui::endLine();
+    printTextEntry(15);
+    ui::endLine();
+    int victim = 0;
+    do {
+        victim = platform::random(150) + 1;
+    } while (!carried(victim));
+    objects[victim].location = static_cast<int16_t>(platform::random(19) + 1);
+}
+
+}  // namespace bm::core

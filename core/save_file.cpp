@@ -1,0 +1,70 @@
+#include "core/save_file.hpp"
+
+#include <unistd.h>
+
+#include <cstdio>
+#include <system_error>
+
+namespace bm::core {
+
+namespace {
+
+class DiskFiles : public SaveFiles {
+public:
+    bool create(const std::filesystem::path& path) override {
+        file_ = std::fopen(path.c_str(), "wb");
+        return file_ != nullptr;
+    }
+    bool write(std::span<const uint8_t> bytes) override {
+        return std::fwrite(bytes.data(), 1, bytes.size(), file_) == bytes.size();
+    }
+    bool flush() override { return std::fflush(file_) == 0 && ::fsync(::fileno(file_)) == 0; }
+    bool close() override {
+        const bool ok = std::fclose(file_) == 0;
+        file_ = nullptr;
+        return ok;
+    }
+    bool rename(const std::filesystem::path& from, const std::filesystem::path& to) override {
+        std::error_code error;
+        std::filesystem::rename(from, to, error);
+        return !error;
+    }
+    void remove(const std::filesystem::path& path) override {
+        std::error_code error;
+        std::filesystem::remove(path, error);
+    }
+
+private:
+    std::FILE* file_ = nullptr;
+};
+
+DiskFiles diskFiles;
+SaveFiles* installed = &diskFiles;
+
+// The record goes out table by table: rooms, objects, text index.
+bool writeRecord(SaveFiles& files, const ImageBytes& image) {
+    const std::span<const uint8_t> all(image);
+    return files.write(all.subspan(0, OBJECTS_OFFSET)) &&
+           files.write(all.subspan(OBJECTS_OFFSET, TEXT_INDEX_OFFSET - OBJECTS_OFFSET)) &&
+           files.write(all.subspan(TEXT_INDEX_OFFSET));
+}
+
+}  // namespace
+
+void setSaveFiles(SaveFiles* files) { installed = files != nullptr ? files : &diskFiles; }
+
+SaveFiles& saveFiles() { return *installed; }
+
+bool writeSaveFile(const std::filesystem::path& path, const ImageBytes& image) {
+    SaveFiles& files = saveFiles();
+    std::filesystem::path temporary = path;
+    temporary += ".tmp";
+    if (!files.create(temporary)) return false;
+    const bool written = writeRecord(files, image) && files.flush();
+    const bool closed = files.close();
+    if (written && closed && files.rename(temporary, path)) return true;
+    files.remove(temporary);
+    return false;
+}
+
+}  // namespace bm::core

@@ -1,0 +1,192 @@
+#include "tests/support/game_harness.hpp"
+
+#include <unistd.h>
+
+#include <fstream>
+#include <stdexcept>
+
+#include "actions/actions.hpp"
+#include "core/save_file.hpp"
+#include "core/text_blocks.hpp"
+#include "core/turn_loop.hpp"
+#include "parser/parser.hpp"
+#include "parser/vocabulary.hpp"
+#include "platform/platform.hpp"
+#include "platform/screen.hpp"
+#include "responses/responses.hpp"
+#include "ui/command_line.hpp"
+#include "ui/help.hpp"
+#include "ui/tunes.hpp"
+
+namespace bm::testing {
+
+namespace {
+
+constexpr int ROOM_BLOCKS = core::ROOM_COUNT;
+constexpr int ENTRY_BLOCKS = core::TEXT_ENTRIES;
+
+// Block j (from 1) of the blank text file: one line and its empty line.
+int32_t blockLine(int j) { return 2 * j - 1; }
+
+std::filesystem::path freshDirectory() {
+    static int count = 0;
+    const std::filesystem::path dir =
+        std::filesystem::temp_directory_path() /
+        ("bm-game-" + std::to_string(::getpid()) + "-" + std::to_string(++count));
+    std::filesystem::remove_all(dir);
+    std::filesystem::create_directories(dir);
+    return dir;
+}
+
+void writeFile(const std::filesystem::path& path, const std::string& bytes) {
+    std::ofstream out(path, std::ios::binary);
+    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    if (!out) throw std::runtime_error("cannot write " + path.string());
+}
+
+void storeLine(std::string& file, const std::string& text) {
+    for (char c : text)
+        file.push_back(static_cast<char>(static_cast<uint8_t>(c) + core::TEXT_OFFSET));
+    file += "\r\n";
+}
+
+// The output of one command without the editor's prompt line before it.
+std::string afterPrompt(const std::string& text) {
+    const std::size_t prompt = text.find("Your Command?");
+    if (prompt == std::string::npos) return text;
+    const std::size_t end = text.find("\n\n", prompt);
+    return end == std::string::npos ? std::string() : text.substr(end + 2);
+}
+
+}  // namespace
+
+int32_t GameHarness::roomTextLine(int room) { return blockLine(room); }
+int32_t GameHarness::entryTextLine(int k) { return blockLine(ROOM_BLOCKS + k); }
+int32_t GameHarness::objectTextLine(int object) { return blockLine(ROOM_BLOCKS + ENTRY_BLOCKS + object + 1); }
+
+core::WorldImage GameHarness::blankWorld() {
+    core::WorldImage world;
+    for (int r = 1; r <= core::ROOM_COUNT; ++r) {
+        world.rooms[r].name.assign("Room " + std::to_string(r));
+        world.rooms[r].textLine = roomTextLine(r);
+    }
+    for (int k = 1; k <= core::TEXT_ENTRIES; ++k)
+        world.textIndex.textLine[k] = entryTextLine(k);
+    for (int i = 0; i < core::OBJECT_COUNT; ++i) {
+        world.objects[i].location = core::LOC_GONE;
+        world.objects[i].descriptionLine = objectTextLine(i);
+    }
+    world.objects[core::obj::PLAYER].location = 1;
+    world.objects[core::obj::PLAYER].weight = 999;
+    return world;
+}
+
+std::string GameHarness::blankText() {
+    std::string file;
+    auto block = [&file](const std::string& text) {
+        storeLine(file, text);
+        file += "\r\n";
+    };
+    for (int r = 1; r <= core::ROOM_COUNT; ++r)
+        block("Room " + std::to_string(r) + " description.");
+    for (int k = 1; k <= core::TEXT_ENTRIES; ++k)
+        block("Text " + std::to_string(k) + ".");
+    for (int i = 0; i < core::OBJECT_COUNT; ++i)
+        block("Object " + std::to_string(i) + " description.");
+    return file;
+}
+
+GameHarness::GameHarness(uint32_t seed) : dir_(freshDirectory()) {
+    const core::ImageBytes image = core::encodeWorld(blankWorld());
+    writeFile(dir_ / "gamefile.dat", std::string(image.begin(), image.end()));
+    writeFile(dir_ / "gametext.dat", blankText());
+    startUp(seed);
+}
+
+GameHarness::GameHarness(const std::filesystem::path& worldDir, uint32_t seed) : dir_(freshDirectory()) {
+    for (const char* name : {"gamefile.dat", "gametext.dat"})
+        std::filesystem::copy_file(worldDir / name, dir_ / name);
+    startUp(seed);
+}
+
+void GameHarness::startUp(uint32_t seed) {
+    platform::screen().reset();
+    platform::install(backend_);
+    platform::setFast(true);
+    platform::seedRandom(seed);
+    core::setGameDirectory(dir_);
+    core::setSaveFiles(nullptr);
+
+    core::registerCore();
+    actions::registerActions();
+    responses::registerResponses();
+    ui::registerHelpKeys();
+    ui::registerTunes();
+    core::setEventsEnabled(false);
+
+    // A fresh run: nothing before the first command was understood.
+    core::commandOk = false;
+    core::hutWarnings = 0;
+    core::startRun();
+    backend_.pushLine("");
+    core::startGame();
+    backend_.clearText();
+}
+
+GameHarness::~GameHarness() {
+    core::setSaveFiles(nullptr);
+    std::error_code error;
+    std::filesystem::remove_all(dir_, error);
+}
+
+core::Room& GameHarness::room(int n) { return core::rooms.at(n); }
+
+core::GameObject& GameHarness::object(int n) { return core::objects.at(n); }
+
+core::GameObject& GameHarness::place(int n, std::string name, int16_t location) {
+    core::GameObject& o = object(n);
+    o.name.assign(name);
+    o.location = location;
+    rebuildVocabulary();
+    return o;
+}
+
+void GameHarness::rebuildVocabulary() { parser::buildVocabulary(); }
+
+void GameHarness::events(bool on) { core::setEventsEnabled(on); }
+
+std::string GameHarness::command(const std::string& line, const std::vector<std::string>& replies) {
+    backend_.clearText();
+    backend_.pushLine(line);
+    for (const std::string& reply : replies)
+        backend_.pushLine(reply);
+    ended_.reset();
+    try {
+        ui::readCommandLine("Your Command?");
+        if (ui::lineAccepted) {
+            parser::parseVerb();
+            core::dispatchCommand();
+        }
+    } catch (const platform::RunEnded& end) {
+        ended_ = end.status;
+    }
+    return afterPrompt(backend_.lines());
+}
+
+std::string GameHarness::play(const std::vector<std::string>& lines) {
+    backend_.clearText();
+    for (const std::string& line : lines)
+        backend_.pushLine(line);
+    ended_.reset();
+    try {
+        for (;;) {
+            core::playTurn();
+            if (core::stopGame) core::startGame();
+        }
+    } catch (const platform::RunEnded& end) {
+        ended_ = end.status;
+    }
+    return backend_.lines();
+}
+
+}  // namespace bm::testing
