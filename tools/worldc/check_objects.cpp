@@ -1,0 +1,344 @@
+#include <array>
+#include <functional>
+#include <string>
+
+#include "tools/worldc/checks.hpp"
+
+namespace bm::worldc {
+
+namespace {
+
+using core::GameObject;
+
+constexpr int FIXED = 999, MAX_LOAD = 52, MAX_HELD = 12;
+
+std::string loc(int location) { return std::to_string(location); }
+
+bool carryable(const GameObject& o) { return o.weight != FIXED && o.size != FIXED && o.weight <= MAX_LOAD; }
+bool inRoom(const GameObject& o) { return o.location >= 1 && o.location <= core::ROOM_COUNT; }
+
+// One object's expected facts, each reported with the object's subject.
+class Expect {
+public:
+    Expect(const core::WorldImage& w, Findings& f, int i)
+        : o_(w.objects[i]), f_(f), subject_(objectSubject(i)) {}
+
+    void flag(const char* field, uint8_t value, bool wanted, bool required = true) {
+        if ((value != 0) != wanted)
+            report(required, std::string(field) + " must be " + (wanted ? "true" : "false"));
+    }
+    void lid(bool wanted, bool required = true) { flag("lid", o_.hasLid, wanted, required); }
+    void open(bool wanted, bool required = true) { flag("open", o_.open, wanted, required); }
+    void listed(bool wanted, bool required = true) { flag("listed", o_.listed, wanted, required); }
+    void location(int wanted, const std::string& why, bool required = true) {
+        if (o_.location != wanted) report(required, "its location is " + loc(o_.location) + ", but " + why);
+    }
+    void fixed(const std::string& why, bool required = true) {
+        if (o_.weight != FIXED) report(required, "weight must be 999: " + why);
+    }
+    void container(const std::string& why) {
+        if (!o_.isContainer()) report(true, "must be a container (fits not empty): " + why);
+    }
+
+private:
+    void report(bool required, const std::string& message) {
+        if (required)
+            f_.error(subject_, message);
+        else
+            f_.warning(subject_, message);
+    }
+    const GameObject& o_;
+    Findings& f_;
+    std::string subject_;
+};
+
+void checkRecordFields(const core::WorldImage& w, int i, Findings& f) {
+    const GameObject& o = w.objects[i];
+    const std::string s = objectSubject(i);
+    for (uint8_t b : {o.hasLid, o.open, o.listed, o.alive, o.worn}) {
+        if (b > 1) {
+            f.warning(s, "a flag byte is " + std::to_string(b) + " (the game writes 0 and 1)");
+            break;
+        }
+    }
+    if (o.reserved1[0] || o.reserved1[1] || o.reserved2[0] || o.reserved2[1])
+        f.warning(s, "its reserved bytes (offsets 32 and 38) are not 0");
+    if (o.name.bytes[0] > 21)
+        f.error(s, "its name length byte is " + std::to_string(o.name.bytes[0]) + ", above 21");
+    if (o.location < -(core::OBJECT_COUNT - 1) || o.location > core::LOC_EVERYWHERE)
+        f.error(s, "its location " + loc(o.location) + " is none of 0..57 or -1..-150");
+    if (o.fitsHas(i)) f.error(s, "is in its own fits set");
+    if (o.fitsHas(151) || o.fitsHas(0)) f.warning(s, "fits holds object 151 or the player (object 0)");
+    if (o.worn) f.error(s, "is worn at the start");
+}
+
+void checkRoomFlags(const core::WorldImage& w, Findings& f) {
+    for (int r = 1; r <= core::ROOM_COUNT; ++r) {
+        const core::Room& room = w.rooms[r];
+        if (room.visited > 1 || room.dark > 1 || room.hasLightSwitch > 1)
+            f.warning(roomSubject(r), "a flag byte is neither 0 nor 1");
+    }
+}
+
+// Following locations -n -> object n must end at a place within 151 steps.
+void checkContainment(const core::WorldImage& w, Findings& f) {
+    for (int i = 0; i < core::OBJECT_COUNT; ++i) {
+        int location = w.objects[i].location;
+        int steps = 0;
+        while (location < 0 && location >= -(core::OBJECT_COUNT - 1) && steps <= core::OBJECT_COUNT) {
+            location = w.objects[-location].location;
+            ++steps;
+        }
+        if (location < 0 && steps > core::OBJECT_COUNT)
+            f.error(objectSubject(i), "lies in a containment cycle");
+    }
+}
+
+// No two objects may each accept the other, directly or through others.
+void checkFitsCycles(const core::WorldImage& w, Findings& f) {
+    enum { fresh, open, done };
+    std::array<int, core::OBJECT_COUNT> state{};
+    std::function<bool(int)> cyclic = [&](int i) {
+        state[i] = open;
+        for (int j = 0; j < core::OBJECT_COUNT; ++j) {
+            if (!w.objects[i].fitsHas(j) || j == i) continue;
+            if (state[j] == open || (state[j] == fresh && cyclic(j))) return true;
+        }
+        state[i] = done;
+        return false;
+    };
+    for (int i = 0; i < core::OBJECT_COUNT; ++i) {
+        if (state[i] == fresh && cyclic(i)) {
+            f.error(objectSubject(i), "its fits set leads back to itself through other containers");
+            return;
+        }
+    }
+}
+
+void checkStartingContents(const core::WorldImage& w, Findings& f) {
+    std::array<int, core::OBJECT_COUNT> load{};
+    int held = 0, heldWeight = 0;
+    for (int i = 1; i < core::OBJECT_COUNT; ++i) {
+        const GameObject& o = w.objects[i];
+        if (o.location < 0 && o.location >= -(core::OBJECT_COUNT - 1)) {
+            const int n = -o.location;
+            if (!w.objects[n].fitsHas(i))
+                f.warning(objectSubject(i),
+                          "starts inside object " + std::to_string(n) + ", whose fits lacks it");
+            load[n] += o.size;
+        }
+        if (o.location == core::LOC_CARRIED) {
+            ++held;
+            heldWeight += o.weight;
+        }
+        if (o.location == core::LOC_EVERYWHERE && o.weight != FIXED)
+            f.error(objectSubject(i), "lies everywhere (57) but can be taken: weight must be 999");
+    }
+    for (int n = 1; n < core::OBJECT_COUNT; ++n) {
+        if (load[n] > w.objects[n].capacity)
+            f.warning(objectSubject(n), "its starting contents are bigger than its capacity");
+    }
+    if (held > MAX_HELD || heldWeight > MAX_LOAD)
+        f.warning("world", "the player starts with " + std::to_string(held) + " things weighing " +
+                               std::to_string(heldWeight) + " (at most 12 and 52)");
+}
+
+void checkAlive(const core::WorldImage& w, Findings& f) {
+    for (int i : {0, 23, 24, 25, 28, 34, 35, 89, 91, 93, 99, 103, 117, 118, 120, 121, 140}) {
+        if (!w.objects[i].alive) f.error(objectSubject(i), "must be alive");
+    }
+}
+
+void checkCarryable(const core::WorldImage& w, Findings& f) {
+    for (int i : {1,  2,  4,  5,  6,  9,  10, 12, 13, 16, 18,  19,  20,  23,  26, 29,
+                  36, 37, 39, 41, 42, 44, 46, 47, 88, 91, 113, 114, 116, 132, 141}) {
+        if (!carryable(w.objects[i]))
+            f.error(objectSubject(i), "must be carryable (weight and size not 999, weight at most 52)");
+    }
+    for (int i : {3, 7, 12, 14, 15, 18}) {
+        const GameObject& o = w.objects[i];
+        if (!carryable(o) && o.location != -core::obj::BOAT && o.location != 28)
+            f.error(objectSubject(i), "fishing gear must be carryable, or start in the boat or in room 28");
+    }
+}
+
+void checkOutOfPlay(const core::WorldImage& w, Findings& f) {
+    for (int i : {23, 26, 30, 36, 38, 49, 50, 118, 120, 121}) {
+        if (w.objects[i].location != core::LOC_GONE)
+            f.error(objectSubject(i), "must start out of play (56); the game brings it in");
+    }
+    if (w.objects[33].location != core::LOC_GONE)
+        f.warning(objectSubject(33), "is meant to start out of play (56)");
+    const GameObject& panel = w.objects[core::obj::PANEL];
+    if (panel.location != core::LOC_GONE && panel.location == w.objects[core::obj::PAINTING].location)
+        f.error(objectSubject(22), "lies in the painting's room before the painting is moved");
+    const GameObject& scroll = w.objects[core::obj::SCROLL];
+    bool shut = false;
+    if (scroll.location < 0 && scroll.location >= -(core::OBJECT_COUNT - 1)) {
+        const GameObject& holder = w.objects[-scroll.location];
+        shut = holder.hasLid && !holder.open;
+    }
+    if (scroll.location != core::LOC_GONE && !shut)
+        f.error(objectSubject(29),
+                "must start out of play or inside a closed container: the dial hands it over");
+}
+
+void checkBoat(const core::WorldImage& w, Findings& f) {
+    const GameObject& boat = w.objects[core::obj::BOAT];
+    Expect e(w, f, core::obj::BOAT);
+    if (boat.name.str() != "boat")
+        f.error(objectSubject(11), "its name must be \"boat\" ('enter' here says boat)");
+    e.location(19, "the boat waits at the shore, room 19");
+    e.listed(false);
+    e.open(true);
+    e.container("things dropped in the boat go into it");
+    e.fixed("the boat is never carried");
+    e.flag("alive", boat.alive, false);
+    e.lid(false, false);
+}
+
+void checkFixtures(const core::WorldImage& w, Findings& f) {
+    const int start = w.objects[0].location;
+    {
+        Expect tree(w, f, core::obj::TREE);
+        tree.location(start == 40 ? 40 : 18, "the tree stands in room 18 (40 while the player is up it)");
+        tree.fixed("the turn loop moves it between rooms 18 and 40");
+        Expect shore(w, f, 92);
+        shore.location(start == 18 ? 18 : 19, "it stands in room 19 (18 while the player is there)");
+        shore.fixed("the turn loop moves it between rooms 18 and 19");
+    }
+    {
+        Expect panel(w, f, core::obj::PANEL);
+        panel.lid(true);
+        panel.open(false);
+        panel.listed(true);
+        panel.fixed("a safe door", false);
+        Expect lock(w, f, core::obj::LOCK);
+        lock.lid(true);
+        lock.open(false);
+        Expect trunk(w, f, core::obj::TRUNK);
+        trunk.lid(true);
+        trunk.open(false);
+        if (w.objects[core::obj::TRUNK].isContainer())
+            f.error(objectSubject(31), "must not be a container (looking in it would say it isn't open)");
+        Expect wreck(w, f, core::obj::WRECKED_TRUNK);
+        wreck.lid(true);
+        wreck.open(true);
+        wreck.listed(true);
+    }
+    {
+        Expect worms(w, f, core::obj::WORMS);
+        worms.lid(true);
+        worms.open(false);
+        if (w.objects[core::obj::WORMS].name.str() != "can of worms")
+            f.warning(objectSubject(14), "the opening joke is made from its name; \"can of worms\" is meant");
+        Expect cage(w, f, 100);
+        cage.lid(true);
+    }
+    for (int door : {core::obj::TRAPDOOR, core::obj::ENTRANCE_DOOR, core::obj::GATE}) {
+        Expect e(w, f, door);
+        e.lid(true);
+        e.fixed("a door stays where it is", false);
+        e.open(false, false);
+    }
+}
+
+void checkBowl(const core::WorldImage& w, Findings& f) {
+    const GameObject& bowl = w.objects[core::obj::BOWL];
+    Expect e(w, f, core::obj::BOWL);
+    if (bowl.name.empty()) f.error(objectSubject(48), "the bowl needs a name");
+    e.open(true);
+    e.container("the ingredients go into it");
+    bool all = true;
+    int sizes = 0;
+    for (int i : {41, 42, 44, 45}) {
+        all = all && bowl.fitsHas(i);
+        sizes += w.objects[i].size;
+    }
+    if (all) {
+        f.warning(objectSubject(48),
+                  "fits holds all four ingredients: 'put' can skip the recipe's order and the knife");
+        if (bowl.capacity < sizes)
+            f.warning(objectSubject(48), "its capacity is below the ingredients' sizes");
+    }
+}
+
+void checkPlacements(const core::WorldImage& w, Findings& f) {
+    const auto& o = w.objects;
+    Expect(w, f, 50).listed(false);
+    Expect(w, f, 90).listed(false);
+    Expect spell(w, f, core::obj::SPELL_BUSTER);
+    spell.location(5, "it is hidden in the bedroom, room 5");
+    spell.listed(false);
+    Expect(w, f, core::obj::FILTH).location(-60, "the filth is in the dunny (-60)");
+    if (!inRoom(o[core::obj::DUNNY]))
+        f.error(objectSubject(60), "must lie in a room (flushing works where it lies)");
+    Expect dunny(w, f, core::obj::DUNNY);
+    dunny.location(8, "the loo is room 8", false);
+    if (!o[60].fitsHas(74) || !o[60].fitsHas(78))
+        f.warning(objectSubject(60), "fits is meant to hold 74 and 78");
+    Expect(w, f, 126).location(core::LOC_EVERYWHERE, "the air is everywhere (57)");
+    if (!inRoom(o[core::obj::PAINTING]))
+        f.error(objectSubject(21), "must lie in a room (the panel appears there)");
+    Expect(w, f, core::obj::PAINTING).fixed("the panel appears where the painting lies");
+    if (o[core::obj::DOG].location != o[core::obj::PAINTING].location)
+        f.warning(objectSubject(25), "the dog is meant to guard the painting's room");
+    if (!inRoom(o[core::obj::RADIO]))
+        f.error(objectSubject(142), "must lie in a room (it plays only where it lies)");
+    Expect(w, f, core::obj::RADIO).fixed("a carried radio is silent", false);
+    Expect(w, f, 112).location(43, "it is read in room 43");
+    if (o[134].location != 22 && o[134].location != core::LOC_EVERYWHERE)
+        f.error(objectSubject(134), "must lie in room 22 (or everywhere): it is read there");
+    if (!inRoom(o[97])) f.error(objectSubject(97), "the curtain must lie in a room");
+    Expect(w, f, 97).location(41, "the curtain is meant for room 41", false);
+    Expect(w, f, core::obj::DOORBELL).fixed("a carried bell does not ring", false);
+    Expect(w, f, core::obj::HEATER).container("things put into the heater burn");
+    static const int precious[] = {1,  3,  4,  6,  7,  9,  10, 12, 13, 14, 15, 16, 18, 19, 20,
+                                   23, 26, 29, 36, 37, 39, 41, 42, 44, 45, 46, 47, 48, 49};
+    for (int i : precious) {
+        if (o[core::obj::HEATER].fitsHas(i))
+            f.warning(objectSubject(67),
+                      "fits holds object " + std::to_string(i) + ", which the game needs; it would burn");
+    }
+}
+
+void checkPlayerRecord(const core::WorldImage& w, Findings& f) {
+    const GameObject& me = w.objects[0];
+    if (me.weight != FIXED)
+        f.warning(objectSubject(0), "weight is meant to be 999 ('take me' would take the player)");
+    if (me.isContainer() || me.hasLid) f.warning(objectSubject(0), "is meant to have no fits and no lid");
+    if (!me.name.empty()) f.warning(objectSubject(0), "is meant to have no name");
+}
+
+void checkUnused(const core::WorldImage& w, Findings& f) {
+    for (int i : {51,  54,  57,  58,  64,  79,  80,  95,  102, 115, 119, 124, 127, 128,
+                  130, 131, 133, 135, 137, 138, 143, 144, 145, 146, 147, 148, 149, 150}) {
+        const GameObject& o = w.objects[i];
+        if (o.name.empty() != (o.location == core::LOC_GONE))
+            f.warning(objectSubject(i),
+                      "an unused object is meant to have no name and be out of play (56), "
+                      "or a name and a place");
+    }
+}
+
+}  // namespace
+
+void checkObjects(const core::WorldImage& w, Findings& f) {
+    for (int i = 0; i < core::OBJECT_COUNT; ++i)
+        checkRecordFields(w, i, f);
+    checkRoomFlags(w, f);
+    checkContainment(w, f);
+    checkFitsCycles(w, f);
+    checkStartingContents(w, f);
+    checkAlive(w, f);
+    checkCarryable(w, f);
+    checkOutOfPlay(w, f);
+    checkBoat(w, f);
+    checkFixtures(w, f);
+    checkBowl(w, f);
+    checkPlacements(w, f);
+    checkPlayerRecord(w, f);
+    checkUnused(w, f);
+}
+
+}  // namespace bm::worldc

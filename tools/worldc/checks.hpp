@@ -1,0 +1,53 @@
+// The checks of a world: every rule the game relies on about its rooms,
+// objects, names and texts. Errors break the game; warnings are advice.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "core/world.hpp"
+#include "tools/worldc/text_file.hpp"
+
+namespace bm::worldc {
+
+enum class Level { error, warning };
+
+struct Finding {
+    Level level;
+    std::string subject;  // "room 12", "object 45", "text 14", "text line 30", "world"
+    std::string message;
+};
+
+class Findings {
+public:
+    void error(std::string subject, std::string message) {
+        list_.push_back({Level::error, std::move(subject), std::move(message)});
+    }
+    void warning(std::string subject, std::string message) {
+        list_.push_back({Level::warning, std::move(subject), std::move(message)});
+    }
+    const std::vector<Finding>& list() const { return list_; }
+    bool hasErrors() const;
+
+private:
+    std::vector<Finding> list_;
+};
+
+std::string roomSubject(int r);
+std::string objectSubject(int i);
+std::string entrySubject(int k);
+
+// The room sets and object groups the rules name.
+bool isBoatRoom(int room);
+bool hasBuiltInNoun(int object);
+
+void checkRooms(const core::WorldImage& world, Findings& findings);
+void checkMap(const core::WorldImage& world, Findings& findings);
+void checkObjects(const core::WorldImage& world, Findings& findings);
+void checkNames(const core::WorldImage& world, Findings& findings);
+void checkTexts(const core::WorldImage& world, const TextLines& text, Findings& findings);
+
+// All of them.
+Findings checkWorld(const core::WorldImage& world, const TextLines& text);
+
+}  // namespace bm::worldc

@@ -1,0 +1,49 @@
+#include "tools/worldc/text_file.hpp"
+
+#include "core/text_blocks.hpp"
+
+namespace bm::worldc {
+
+std::vector<std::string> splitTextFile(const std::string& bytes) {
+    std::vector<std::string> lines;
+    std::string line;
+    std::size_t i = 0;
+    for (; i < bytes.size() && bytes[i] != 26; ++i) {
+        if (bytes[i] != '\r') {
+            line.push_back(bytes[i]);
+            continue;
+        }
+        lines.push_back(line);
+        line.clear();
+        if (i + 1 < bytes.size() && bytes[i + 1] == '\n') ++i;
+    }
+    if (!line.empty()) lines.push_back(line);
+    return lines;
+}
+
+std::string encodeLine(const std::string& text) {
+    std::string out = text;
+    for (char& c : out)
+        c = static_cast<char>(static_cast<uint8_t>(c) + core::TEXT_OFFSET);
+    return out;
+}
+
+std::string decodeLine(const std::string& stored) {
+    std::string out = stored;
+    for (char& c : out)
+        c = static_cast<char>(static_cast<uint8_t>(c) - core::TEXT_OFFSET);
+    return out;
+}
+
+std::string TextLines::decoded(int line) const {
+    return line > count() ? std::string() : decodeLine(stored(line));
+}
+
+int TextLines::blockLength(int line) const {
+    int n = 0;
+    while (!empty(line + n))
+        ++n;
+    return n;
+}
+
+}  // namespace bm::worldc
