@@ -61,7 +61,8 @@ void restoreAtExit() {
 // black becomes pair 0, the terminal's default pair.
 int pairNumber(int fg, int bg, int fgCount) { return bg * fgCount + (fg ^ 7); }
 
-const char* SIZE_MESSAGE = "Brindlemoor needs a terminal of at least 80 x 25. Please make this one larger.";
+const std::string SIZE_MESSAGE =
+    "Brindlemoor needs a terminal of at least 80 x 25: please make this one larger";
 
 }  // namespace
 
@@ -78,7 +79,9 @@ TerminalBackend::TerminalBackend() {
         releaseSignals();
         if (tty_ != nullptr) std::fclose(tty_);
         tty_ = nullptr;
-        endRun(2, "no terminal; use --plain");
+        const char* type = std::getenv("TERM");
+        endRun(2, std::string("cannot use the terminal type '") + (type != nullptr ? type : "") +
+                      "'; use --plain");
     }
     active = this;
     static const bool registered = std::atexit(restoreAtExit) == 0;
@@ -155,7 +158,8 @@ void TerminalBackend::waitForRoom() {
     if (redrawAll_) {
         attrset(A_NORMAL);
         erase();
-        mvaddnstr(0, 0, SIZE_MESSAGE, COLS);
+        const std::string size = " (now " + std::to_string(COLS) + " x " + std::to_string(LINES) + ")";
+        mvaddstr(0, 0, (SIZE_MESSAGE + size).c_str());
         refresh();
         redrawAll_ = false;
     }

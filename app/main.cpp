@@ -1,0 +1,104 @@
+// brindlemoor: reads the options, sets up the machine the game runs on and
+// runs games until the player quits.
+#include <cstdint>
+#include <iostream>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "actions/actions.hpp"
+#include "app/options.hpp"
+#include "core/turn_loop.hpp"
+#include "core/world.hpp"
+#include "platform/plain/plain.hpp"
+#include "platform/platform.hpp"
+#include "platform/sound/audio_speaker.hpp"
+#include "platform/sound/wav_speaker.hpp"
+#include "platform/terminal/terminal.hpp"
+#include "responses/responses.hpp"
+#include "ui/help.hpp"
+#include "ui/tunes.hpp"
+
+namespace {
+
+using namespace bm;
+
+// What was set up for the run, taken down in reverse order on the way out.
+struct Machine {
+    std::unique_ptr<platform::Backend> backend;
+    std::unique_ptr<platform::Speaker> speaker;
+    platform::TerminalBackend* terminal = nullptr;
+    platform::WavSpeaker* wav = nullptr;
+
+    // The terminal back as it was and the rendering on disk, before anything
+    // is said on stderr.
+    void shutDown() {
+        if (terminal != nullptr) terminal->restore();
+        if (wav != nullptr && !wav->save()) {
+            std::cerr << "brindlemoor: cannot write " << wav->file().string() << '\n';
+        }
+        wav = nullptr;
+    }
+};
+
+void setUpBackend(Machine& m, const app::Options& o) {
+    if (o.plain) {
+        m.backend = std::make_unique<platform::PlainBackend>();
+    } else {
+        auto terminal = std::make_unique<platform::TerminalBackend>();
+        m.terminal = terminal.get();
+        m.backend = std::move(terminal);
+    }
+    platform::install(*m.backend);
+}
+
+void setUpSpeaker(Machine& m, const app::Options& o) {
+    if (o.sound == app::Sound::OFF) return;
+    if (o.sound == app::Sound::WAV) {
+        auto wav = std::make_unique<platform::WavSpeaker>(o.wavFile);
+        m.wav = wav.get();
+        m.speaker = std::move(wav);
+    } else {
+        m.speaker = std::make_unique<platform::AudioSpeaker>();
+    }
+    platform::installSpeaker(*m.speaker);
+}
+
+void registerEverything() {
+    core::registerCore();
+    actions::registerActions();
+    responses::registerResponses();
+    ui::registerHelpKeys();
+    ui::registerTunes();
+}
+
+int play(const app::Options& o) {
+    Machine m;
+    try {
+        core::setGameDirectory(o.dir);
+        setUpBackend(m, o);
+        setUpSpeaker(m, o);
+        platform::setFast(o.fast);
+        platform::seedRandom(o.seed);
+        core::setEventsEnabled(o.events);
+        registerEverything();
+        core::startRun();
+        core::runGames();
+    } catch (const platform::RunEnded& end) {
+        m.shutDown();
+        if (end.what()[0] != '\0') std::cerr << end.what() << '\n';
+        return end.status;
+    } catch (const std::exception& e) {
+        m.shutDown();
+        std::cerr << "brindlemoor: " << e.what() << '\n';
+        return 1;
+    }
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    app::Options options;
+    if (std::optional<int> status = app::parseOptions(argc, argv, options)) return *status;
+    return play(options);
+}

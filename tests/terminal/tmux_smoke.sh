@@ -1,0 +1,79 @@
+#!/usr/bin/env bash
+# Plays the game in a real terminal (a tmux pane of 80 x 25): the title, Enter,
+# F10 and "y" end the game, or Ctrl-C ends it at the title; either way the
+# program exits and leaves the pane's terminal settings as it found them.
+#   tmux_smoke.sh BRINDLEMOOR GAME_DIR quit|interrupt
+set -uo pipefail
+
+SKIP=77
+game=$1
+dir=$2
+how=${3:-quit}
+
+command -v tmux >/dev/null || { echo "tmux is not installed"; exit $SKIP; }
+[ -f "$dir/gamefile.dat" ] || { echo "no gamefile.dat in $dir"; exit $SKIP; }
+
+work=$(mktemp -d)
+socket="bm-smoke-$$"
+tmx() { tmux -L "$socket" -f /dev/null "$@"; }
+cleanup() {
+  tmx kill-server 2>/dev/null
+  rm -rf "$work"
+}
+trap cleanup EXIT
+
+fail() {
+  echo "FAIL: $*"
+  echo "--- screen ---"
+  tmx capture-pane -p -t smoke 2>/dev/null
+  exit 1
+}
+
+# Waits up to 20 seconds for a text on the screen.
+wait_for() {
+  for _ in $(seq 200); do
+    tmx capture-pane -p -t smoke 2>/dev/null | grep -qF -- "$1" && return 0
+    sleep 0.1
+  done
+  fail "never saw '$1'"
+}
+
+cat >"$work/pane.sh" <<PANE
+stty -g >"$work/before"
+"$game" --dir "$dir" --fast --sound off 2>"$work/stderr"
+echo \$? >"$work/status.tmp"
+stty -g >"$work/after"
+mv "$work/status.tmp" "$work/status"
+sleep 60
+PANE
+
+tmx new-session -d -s smoke -x 80 -y 25 "bash $work/pane.sh" || fail "tmux did not start"
+tmx set-option -g escape-time 0 >/dev/null
+
+wait_for "Press ENTER to start"
+case $how in
+  quit)
+    tmx send-keys -t smoke Enter
+    wait_for "Your Command?"
+    tmx send-keys -t smoke F10
+    wait_for "Quit the game"
+    tmx send-keys -t smoke y
+    expected=0
+    ;;
+  interrupt)
+    tmx send-keys -t smoke C-c
+    expected=130
+    ;;
+  *) fail "unknown way out: $how" ;;
+esac
+
+for _ in $(seq 200); do
+  [ -f "$work/status" ] && break
+  sleep 0.1
+done
+[ -f "$work/status" ] || fail "the game did not end"
+
+status=$(cat "$work/status")
+[ "$status" = "$expected" ] || fail "exit status $status, expected $expected; stderr: $(cat "$work/stderr")"
+cmp -s "$work/before" "$work/after" || fail "terminal settings changed: $(cat "$work/before") -> $(cat "$work/after")"
+echo "ok: $how, status $status, terminal settings restored"
