@@ -30,6 +30,8 @@ inline constexpr uint8_t KEY_ENTER = 13, KEY_ESC = 27, KEY_BACKSPACE = 8, KEY_CT
 void write(std::string_view text);      // no markup
 void writeLine(std::string_view text);  // the text, then a line end
 void endLine();                         // a line end (CR LF)
+// Plain mode: a message, a question or a panel row on a line of its own.
+void writeOwnLine(std::string_view text);
 
 // --- The toolkit ------------------------------------------------------------
 void gotoPos(ScreenPos p);

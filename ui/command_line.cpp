@@ -1,0 +1,122 @@
+// The command line: the prompt, the 50-column field, the function keys and the
+// normalised line handed to the parser.
+#include "ui/command_line.hpp"
+
+#include <algorithm>
+#include <array>
+
+#include "parser/bad_language.hpp"
+#include "parser/parser.hpp"
+#include "platform/platform.hpp"
+#include "platform/screen.hpp"
+#include "ui/windows.hpp"
+
+namespace bm::ui {
+
+std::string lastLine;
+bool lineAccepted = false;
+
+namespace {
+
+constexpr int FIELD_COLUMNS = 50;
+constexpr std::size_t MAX_LINE = 255;
+
+std::array<KeyAction, 256> functionKeys{};
+
+// Enter and F3 are the editor's own keys.
+bool editorsOwn(uint8_t key) { return key == KEY_ENTER || key == KEY_F3; }
+
+KeySet keysWithActions() {
+    KeySet set;
+    for (std::size_t key = 0; key < functionKeys.size(); ++key) {
+        if (functionKeys[key] != nullptr) set.set(key);
+    }
+    return set;
+}
+
+// The parser's prompts begin with the lower-case verb words.
+std::string shownPrompt(std::string_view prompt) {
+    std::string shown(prompt.substr(0, MAX_LINE));
+    if (!shown.empty() && shown[0] >= 'a' && shown[0] <= 'z')
+        shown[0] = static_cast<char>(shown[0] - 'a' + 'A');
+    return shown;
+}
+
+void recallLastLine(std::string& work) {
+    work = lastLine;
+    pushedKey = KEY_END;  // the cursor starts behind the recalled text
+}
+
+void actOnExitKey(std::string& work) {
+    if (lastExitKey == KEY_F3) {
+        recallLastLine(work);
+        return;
+    }
+    const KeyAction action = functionKeys[lastExitKey];
+    if (action != nullptr && action(work) == KeyOutcome::endLine) lastExitKey = KEY_ENTER;
+}
+
+// Plain mode shows the prompt again after a key's action.
+void promptAgain(const std::string& shown) {
+    if (platform::screen().whereX() != 1) endLine();
+    write(shown);
+    write(" ");
+}
+
+// What the parser relies on: no leading spaces, one space at the end, no
+// hyphens, no capitals.
+std::string normalised(const std::string& work) {
+    std::string line = work.substr(std::min(work.find_first_not_of(' '), work.size()));
+    line += ' ';
+    line.erase(std::remove(line.begin(), line.end(), '-'), line.end());
+    for (char& c : line) {
+        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+    }
+    return line;
+}
+
+bool holdsBadLanguage(const std::string& line) {
+    for (std::size_t i = 1; i < parser::badWords.size(); ++i) {
+        const std::string& word = parser::badWords[i];
+        if (!word.empty() && line.find(word) != std::string::npos) return true;
+    }
+    return false;
+}
+
+}  // namespace
+
+void setFunctionKey(uint8_t key, KeyAction action) {
+    if (!editorsOwn(key)) functionKeys[key] = action;
+}
+
+void readCommandLine(std::string_view prompt) {
+    lineAccepted = false;
+    const std::string shown = shownPrompt(prompt);
+    endLine();
+    write(shown);
+    if (platform::plainMode()) write(" ");
+    const auto field = static_cast<ScreenPos>(static_cast<int>(shown.size()) * 100 + 121);
+    std::string work = " ";
+    do {
+        cancelKeys = keysWithActions();
+        if (!lastLine.empty()) acceptKeys.set(KEY_F3);
+        editLine(work, printableKeys, field, FIELD_COLUMNS);
+        actOnExitKey(work);
+        if (platform::plainMode() && lastExitKey != KEY_ENTER) promptAgain(shown);
+    } while (lastExitKey != KEY_ENTER);
+    // In plain mode the editor has already ended the line that Enter ended.
+    if (!platform::plainMode()) endLine();
+    endLine();
+
+    lastLine = work;
+    parser::commandLine = normalised(work);
+    if (holdsBadLanguage(parser::commandLine)) {
+        parser::answerBadLanguage();
+        return;
+    }
+    lineAccepted = true;
+}
+
+void resetCommandLine() { lastLine.clear(); }
+
+}  // namespace bm::ui
