@@ -131,11 +131,7 @@ void readName(const Fields& f, core::PString<N>& name) {
         if (tail.size() > N - text.size()) fail(f.pos("name_tail"), "name_tail is longer than the field");
         std::copy(tail.begin(), tail.end(), name.bytes.begin() + 1 + text.size());
     }
-    if (f.has("name_length")) {
-        const auto length = static_cast<uint8_t>(f.integer("name_length", N + 1, 255, 0));
-        if (text.size() != N) fail(f.pos("name_length"), "name_length above the field needs a full name");
-        name.bytes[0] = length;
-    }
+    if (f.has("name_length")) name.bytes[0] = static_cast<uint8_t>(f.integer("name_length", 0, 255, 0));
 }
 
 template <std::size_t N>
@@ -355,12 +351,12 @@ WorldSource readSource(const std::filesystem::path& src) {
             if (!fresh)
                 fail(posOf(file, kv.first), "'" + key + "' is given in " + it->second + " and in " + file);
         }
-        if (f.has("rooms")) {
+        if (f.has("rooms") && !f["rooms"].IsNull()) {
             if (!f["rooms"].IsSequence()) fail(f.pos("rooms"), "rooms must be a list");
             for (const auto& room : f["rooms"])
                 readRoom(file, room, source, rooms);
         }
-        if (f.has("objects")) {
+        if (f.has("objects") && !f["objects"].IsNull()) {
             if (!f["objects"].IsSequence()) fail(f.pos("objects"), "objects must be a list");
             for (const auto& object : f["objects"])
                 readObject(file, object, source, objects);
