@@ -153,7 +153,10 @@ void parseVerb() {
     if (!core::commandOk) return;
     if (lastMatch.kind == WordKind::particle) {
         for (const ParticleVerb& pv : particleVerbs) {
-            if (lastMatch.number == pv.particle) lastMatch = VocabEntry{pv.word, pv.verb, WordKind::verb};
+            if (lastMatch.number == pv.particle) {
+                lastMatch = VocabEntry{pv.word, pv.verb, WordKind::verb};
+                break;
+            }
         }
     }
     if (lastMatch.kind != WordKind::verb) {
