@@ -1,0 +1,126 @@
+#include "core/text_blocks.hpp"
+
+#include <gtest/gtest.h>
+
+#include "core/world.hpp"
+#include "platform/headless/headless.hpp"
+#include "platform/platform.hpp"
+#include "tests/world/temp_dir.hpp"
+
+namespace bm::core {
+namespace {
+
+std::string stored(const std::string& text) {
+    std::string out = text;
+    for (char& c : out)
+        c = static_cast<char>(static_cast<uint8_t>(c) + TEXT_OFFSET);
+    return out;
+}
+
+// Lines joined by CR LF, each stored shifted.
+std::string file(std::initializer_list<std::string> lines) {
+    std::string out;
+    for (const std::string& line : lines)
+        out += stored(line) + "\r\n";
+    return out;
+}
+
+class TextBlocks : public ::testing::Test {
+protected:
+    void SetUp() override { platform::install(backend_); }
+
+    void use(const std::string& bytes) {
+        dir_.write("gametext.dat", bytes);
+        openTextFile(dir_.file("gametext.dat"));
+    }
+
+    std::string print(int32_t line) {
+        backend_.clearText();
+        printTextBlock(line);
+        return backend_.lines();
+    }
+
+    platform::HeadlessBackend backend_{true};
+    TempDir dir_;
+};
+
+TEST_F(TextBlocks, BlocksRunToTheNextEmptyLine) {
+    use(file({"First one.", "Still first.", "", "Second.", "", "", "Third."}));
+    EXPECT_EQ(print(1), "First one.\nStill first.\n");
+    EXPECT_EQ(print(2), "Still first.\n");
+    EXPECT_EQ(print(4), "Second.\n");
+    EXPECT_EQ(print(7), "Third.\n");
+}
+
+TEST_F(TextBlocks, LineOneZeroAndNegativeNumbersPrintTheFirstBlock) {
+    use(file({"First.", "", "Second."}));
+    for (int32_t line : {1, 0, -1, -70000})
+        EXPECT_EQ(print(line), "First.\n") << line;
+}
+
+TEST_F(TextBlocks, AnEmptyLineOrALineBeyondTheEndPrintsNothing) {
+    use(file({"First.", "", "Second."}));
+    EXPECT_EQ(print(2), "");
+    EXPECT_EQ(print(4), "");
+    EXPECT_EQ(print(1000000), "");
+}
+
+TEST_F(TextBlocks, TheSameLinePrintsTheSameTextEveryTime) {
+    use(file({"First.", "", "Second."}));
+    EXPECT_EQ(print(3), "Second.\n");
+    EXPECT_EQ(print(1), "First.\n");
+    EXPECT_EQ(print(3), "Second.\n");
+}
+
+TEST_F(TextBlocks, OnlyTheFirst255CharactersOfALineArePrinted) {
+    use(file({std::string(300, 'a'), "next", "", "after"}));
+    EXPECT_EQ(print(1), std::string(255, 'a') + "\nnext\n");
+    EXPECT_EQ(print(2), "next\n");
+    EXPECT_EQ(print(4), "after\n");
+}
+
+TEST_F(TextBlocks, ALineThatDecodesToASpaceIsNotEmpty) {
+    use(file({"Para one.", " ", "Para two.", "", "Next."}));
+    EXPECT_EQ(print(1), "Para one.\n \nPara two.\n");
+}
+
+TEST_F(TextBlocks, CarriageReturnEndsALineAndALoneLineFeedDoesNot) {
+    // CR alone ends a line; LF directly after a CR is skipped with it; a lone
+    // LF is a character of the line (stored 10 decodes to 10 - K).
+    const std::string lf(1, '\n');
+    use(stored("one") + "\r" + stored("two") + "\r\n" + stored("th") + lf + stored("ree") + "\r\n\r\n" +
+        stored("x"));
+    const std::string decodedLf(1, static_cast<char>(static_cast<uint8_t>(10 - TEXT_OFFSET)));
+    EXPECT_EQ(print(1), "one\ntwo\nth" + decodedLf + "ree\n");
+    EXPECT_EQ(print(5), "x\n");  // the last line needs no line end
+}
+
+TEST_F(TextBlocks, Byte26EndsTheFile) {
+    use(stored("one") + "\r\n" + stored("tw") + "\x1a" + stored("o") + "\r\n" + stored("three") + "\r\n");
+    EXPECT_EQ(print(1), "one\ntw\n");
+    EXPECT_EQ(print(3), "");
+}
+
+TEST_F(TextBlocks, TextEntriesPrintTheBlockTheirLineNumberNames) {
+    use(file({"First.", "", "Entry seven."}));
+    textIndex.textLine[7] = 3;
+    backend_.clearText();
+    printTextEntry(7);
+    EXPECT_EQ(backend_.lines(), "Entry seven.\n");
+}
+
+TEST_F(TextBlocks, ATextFileThatIsGoneStopsTheRunAtTheNextBlock) {
+    use(file({"First."}));
+    std::filesystem::remove(dir_.file("gametext.dat"));
+    try {
+        printTextBlock(1);
+        FAIL() << "printed";
+    } catch (const platform::RunEnded& e) {
+        EXPECT_EQ(e.status, 2);
+        EXPECT_EQ(std::string(e.what()),
+                  dir_.file("gametext.dat").string() + ": No such file or directory (error 2)");
+    }
+}
+
+}  // namespace
+}  // namespace bm::core
