@@ -11,7 +11,7 @@ dir=$2
 how=${3:-quit}
 
 command -v tmux >/dev/null || { echo "tmux is not installed"; exit $SKIP; }
-[ -f "$dir/gamefile.dat" ] || { echo "no gamefile.dat in $dir"; exit $SKIP; }
+[ -f "$dir/gamefile.dat" ] || { echo "no gamefile.dat in $dir"; exit 1; }
 
 work=$(mktemp -d)
 socket="bm-smoke-$$"
