@@ -25,6 +25,9 @@ namespace {
 constexpr int ROOM_BLOCKS = core::ROOM_COUNT;
 constexpr int ENTRY_BLOCKS = core::TEXT_ENTRIES;
 
+// Installed when a harness goes, so no one plays tones into a dead recorder.
+ToneRecorder afterwards;
+
 // Block j (from 1) of the blank text file: one line and its empty line.
 int32_t blockLine(int j) { return 2 * j - 1; }
 
@@ -50,12 +53,14 @@ void storeLine(std::string& file, const std::string& text) {
     file += "\r\n";
 }
 
-// The output of one command without the editor's prompt line before it.
+// The output of one command without the editor's prompt line before it. The
+// headless back end does not echo, so the editor's line end closes the prompt
+// line as the terminal's echo of Enter would.
 std::string afterPrompt(const std::string& text) {
     const std::size_t prompt = text.find("Your Command?");
     if (prompt == std::string::npos) return text;
-    const std::size_t end = text.find("\n\n", prompt);
-    return end == std::string::npos ? std::string() : text.substr(end + 2);
+    const std::size_t end = text.find('\n', prompt);
+    return end == std::string::npos ? std::string() : text.substr(end + 1);
 }
 
 }  // namespace
@@ -112,6 +117,7 @@ GameHarness::GameHarness(const std::filesystem::path& worldDir, uint32_t seed) :
 void GameHarness::startUp(uint32_t seed) {
     platform::screen().reset();
     platform::install(backend_);
+    platform::installSpeaker(speaker_);
     platform::setFast(true);
     platform::seedRandom(seed);
     core::setGameDirectory(dir_);
@@ -131,10 +137,12 @@ void GameHarness::startUp(uint32_t seed) {
     backend_.pushLine("");
     core::startGame();
     backend_.clearText();
+    speaker_.steps.clear();
 }
 
 GameHarness::~GameHarness() {
     core::setSaveFiles(nullptr);
+    platform::installSpeaker(afterwards);
     std::error_code error;
     std::filesystem::remove_all(dir_, error);
 }

@@ -37,6 +37,9 @@
 //   draw, room description, prompt, command) until the lines run out; a
 //   restart plays the title screen (it reads one of the lines) and goes on
 //   with a new game. Returns everything printed, prompts included.
+// - tones(): every speaker step since the harness started (or clearTones()),
+//   as "on 440", "wait 200", "off": the harness's speaker records them. Waits
+//   without a tone (pauses, pop-up timers) show as "wait N" too.
 // - runEnded(): the exit status when the last command() or play() ended the
 //   run (quit; play() always ends this way, through the end of the lines).
 #pragma once
@@ -51,6 +54,15 @@
 #include "platform/headless/headless.hpp"
 
 namespace bm::testing {
+
+// A speaker that writes down what it is asked to do.
+class ToneRecorder : public platform::Speaker {
+public:
+    void toneOn(int hz) override { steps.push_back("on " + std::to_string(hz)); }
+    void toneOff() override { steps.push_back("off"); }
+    void advance(int ms) override { steps.push_back("wait " + std::to_string(ms)); }
+    std::vector<std::string> steps;
+};
 
 class GameHarness {
 public:
@@ -72,6 +84,8 @@ public:
 
     std::optional<int> runEnded() const { return ended_; }
     platform::HeadlessBackend& backend() { return backend_; }
+    const std::vector<std::string>& tones() const { return speaker_.steps; }
+    void clearTones() { speaker_.steps.clear(); }
     const std::filesystem::path& directory() const { return dir_; }
 
     // The blank world's image and text file, for tests that write their own files.
@@ -86,6 +100,7 @@ private:
     void startUp(uint32_t seed);
 
     platform::HeadlessBackend backend_{true};
+    ToneRecorder speaker_;
     std::filesystem::path dir_;
     std::optional<int> ended_;
 };
