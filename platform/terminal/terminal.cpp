@@ -17,10 +17,6 @@
 namespace bm::platform {
 namespace {
 
-// The PC's colours 0..7 in curses' numbering.
-constexpr short CURSES_COLOUR[8] = {COLOR_BLACK, COLOR_BLUE,    COLOR_GREEN,  COLOR_CYAN,
-                                    COLOR_RED,   COLOR_MAGENTA, COLOR_YELLOW, COLOR_WHITE};
-
 constexpr int ESCAPE_DELAY_MS = 25;  // Esc on its own answers at once
 constexpr int SEQUENCE_WAIT_MS = 10;
 constexpr int SIGNAL_CHECK_MS = 100;
@@ -56,10 +52,6 @@ TerminalBackend* active = nullptr;
 void restoreAtExit() {
     if (active != nullptr) active->restore();
 }
-
-// Fore- and background (bits 0-3, 4-6) into one pair number; light grey on
-// black becomes pair 0, the terminal's default pair.
-int pairNumber(int fg, int bg, int fgCount) { return bg * fgCount + (fg ^ 7); }
 
 const std::string SIZE_MESSAGE =
     "Brindlemoor needs a terminal of at least 80 x 25: please make this one larger";
@@ -102,18 +94,16 @@ TerminalBackend::TerminalBackend() {
 
 void TerminalBackend::setUpColours() {
     if (!has_colors() || start_color() == ERR) return;
-    brightColours_ = COLORS >= 16 && COLOR_PAIRS >= 128;
-    const int fgCount = brightColours_ ? 16 : 8;
-    if (COLOR_PAIRS < fgCount * 8) return;
+    const ColourDepth depth = COLORS >= 16 && COLOR_PAIRS >= pairCount(ColourDepth::SIXTEEN)
+                                  ? ColourDepth::SIXTEEN
+                                  : ColourDepth::EIGHT;
+    if (COLOR_PAIRS < pairCount(depth)) return;
     assume_default_colors(COLOR_WHITE, COLOR_BLACK);
-    for (int bg = 0; bg < 8; ++bg) {
-        for (int fg = 0; fg < fgCount; ++fg) {
-            const int pair = pairNumber(fg, bg, fgCount);
-            const short fgColour = static_cast<short>(CURSES_COLOUR[fg & 7] + (fg & 8));
-            if (pair != 0) init_pair(static_cast<short>(pair), fgColour, CURSES_COLOUR[bg]);
-        }
+    for (int pair = 1; pair < pairCount(depth); ++pair) {
+        const PairColours c = pairColours(pair, depth);
+        init_pair(static_cast<short>(pair), c.foreground, c.background);
     }
-    colours_ = true;
+    depth_ = depth;
 }
 
 void TerminalBackend::defineNamedKeys() {
@@ -187,21 +177,14 @@ void TerminalBackend::draw() {
 
 void TerminalBackend::drawCell(int column, int row, Cell c) {
     shown_[row][column] = c;
-    const uint8_t attr = cellAttr(c);
-    const int fg = attr & 0x0F;
-    const int bg = (attr >> 4) & 0x07;
-    attr_t attrs = (attr & 0x80) != 0 ? A_BLINK : A_NORMAL;
-    short pair = 0;
-    if (colours_) {
-        pair = static_cast<short>(pairNumber(brightColours_ ? fg : fg & 7, bg, brightColours_ ? 16 : 8));
-        if (!brightColours_ && fg >= 8) attrs |= A_BOLD;
-    } else {
-        if (bg != 0) attrs |= A_REVERSE;
-        if (fg >= 8) attrs |= A_BOLD;
-    }
+    const CellLook look = cellLook(cellAttr(c), depth_);
+    attr_t attrs = A_NORMAL;
+    if (look.bold) attrs |= A_BOLD;
+    if (look.blink) attrs |= A_BLINK;
+    if (look.reverse) attrs |= A_REVERSE;
     const wchar_t glyph[2] = {static_cast<wchar_t>(cp437ToUnicode(cellChar(c))), L'\0'};
     cchar_t cell;
-    setcchar(&cell, glyph, attrs, pair, nullptr);
+    setcchar(&cell, glyph, attrs, static_cast<short>(look.pair), nullptr);
     mvadd_wch(row, column, &cell);
 }
 

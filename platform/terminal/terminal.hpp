@@ -8,6 +8,7 @@
 
 #include "platform/platform.hpp"
 #include "platform/screen.hpp"
+#include "platform/terminal/colours.hpp"
 #include "platform/terminal/key_map.hpp"
 
 struct screen;
@@ -48,8 +49,7 @@ private:
     KeyDecoder decoder_;
     Cell shown_[SCREEN_ROWS][SCREEN_COLUMNS] = {};
     bool redrawAll_ = true;
-    bool colours_ = false;
-    bool brightColours_ = false;  // 16 colours: no bold needed for 8..15
+    ColourDepth depth_ = ColourDepth::NONE;
 };
 
 }  // namespace bm::platform
