@@ -1,0 +1,54 @@
+// A blank game with helpers for putting creatures and things in reach.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "core/world.hpp"
+#include "tests/support/game_harness.hpp"
+
+namespace bm::responses::test {
+
+class ResponsesTest : public ::testing::Test {
+protected:
+    // A living creature under the given name.
+    core::GameObject& creature(int n, const std::string& name, int16_t location = 1) {
+        core::GameObject& o = game.place(n, name, location);
+        o.alive = 1;
+        return o;
+    }
+    core::GameObject& thing(int n, const std::string& name, int16_t location = 1) {
+        return game.place(n, name, location);
+    }
+    // What one command as typed printed after its prompt line.
+    std::string say(const std::string& line, const std::vector<std::string>& replies = {}) {
+        game.command(line, replies);
+        const std::string text = game.backend().lines();
+        const std::size_t prompt = text.find("Your Command?");
+        if (prompt == std::string::npos) return text;
+        return text.substr(text.find('\n', prompt) + 1);
+    }
+    // The player's one possession after death.
+    void expectDead() {
+        EXPECT_EQ(core::currentRoom, 36);
+        for (int i = 1; i < core::OBJECT_COUNT; ++i)
+            EXPECT_EQ(core::objects[i].location, i == core::obj::EMPTY_POTION_BOTTLE ? 0 : 56)
+                << "object " << i;
+    }
+
+    testing::GameHarness game;
+};
+
+inline const std::vector<std::string> deathTones = {"on 220", "wait 200", "on 110", "wait 200",
+                                                    "on 55",  "wait 800", "off"};
+
+inline bool isOneOf(const std::string& s, const std::vector<std::string>& allowed) {
+    for (const std::string& a : allowed) {
+        if (s == a) return true;
+    }
+    return false;
+}
+
+}  // namespace bm::responses::test
