@@ -75,14 +75,6 @@ std::string normalised(const std::string& work) {
     return line;
 }
 
-bool holdsBadLanguage(const std::string& line) {
-    for (std::size_t i = 1; i < parser::badWords.size(); ++i) {
-        const std::string& word = parser::badWords[i];
-        if (!word.empty() && line.find(word) != std::string::npos) return true;
-    }
-    return false;
-}
-
 }  // namespace
 
 void setFunctionKey(uint8_t key, KeyAction action) {
@@ -110,7 +102,7 @@ void readCommandLine(std::string_view prompt) {
 
     lastLine = work;
     parser::commandLine = normalised(work);
-    if (holdsBadLanguage(parser::commandLine)) {
+    if (parser::containsBadLanguage(parser::commandLine)) {
         parser::answerBadLanguage();
         return;
     }
