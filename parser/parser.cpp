@@ -115,7 +115,7 @@ void requirePresent() {
 
 }  // namespace
 
-bool isSeparator(char c) { return c != '\0' && separatorSet.find(c) != std::string_view::npos; }
+bool isSeparator(char c) { return separatorSet.find(c) != std::string_view::npos; }
 
 void stripLeadingSpaces() { commandLine.erase(0, commandLine.find_first_not_of(' ')); }
 
