@@ -23,6 +23,9 @@ using parser::lastMatch;
 using parser::nounText;
 using parser::WordKind;
 
+constexpr int HUT_CURTAIN = 97;
+constexpr int BEDROOM = 5;  // the diary tells of the bed here
+
 struct LookParticle {
     int particle;
     void (*action)();
@@ -219,7 +222,7 @@ void lookBehind() {
             ui::writeLine("You see a CLEVERLY hidden panel!");
             objects[core::obj::PANEL].location = core::currentRoom;
             break;
-        case 97:  // the hut's curtain
+        case HUT_CURTAIN:
             ui::writeLine("You slowly move the curtain, but you can't see into the hut.");
             break;
         default:
@@ -229,7 +232,6 @@ void lookBehind() {
 
 void searchFor() {
     if (core::tooDark()) return;
-    constexpr int BEDROOM = 5;
     if (core::currentRoom == BEDROOM && parser::checkHeld(core::obj::DIARY))
         ui::writeLine("There seems to be a spell-buster scroll hidden under the blankets in the bed!");
     else
