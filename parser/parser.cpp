@@ -96,9 +96,10 @@ void takeEverything() {
     core::commandOk = false;
 }
 
-// "it" keeps the object of the previous command.
+// "it" keeps the object of the previous command. A "take all" that was
+// refused before its loop ran leaves "all" behind, which is no object.
 void takePronoun() {
-    if (objectNumber != 0) return;
+    if (objectNumber != 0 && objectNumber != ALL_OBJECTS) return;
     core::commandOk = false;
     ui::writeLine("Sorry, I don't know what you're referring to!");
 }

@@ -177,6 +177,11 @@ TEST_F(ParserTest, ThePronounMeansTheLastObjectReferredTo) {
     resetParser();
     verbThenObject("examine him");
     EXPECT_EQ(printed(), "Sorry, I don't know what you're referring to!\n");
+
+    verbThenObject("take all");  // and the handler stops before its loop, in the dark
+    verbThenObject("drop it");
+    EXPECT_FALSE(core::commandOk);
+    EXPECT_EQ(printed(), "Sorry, I don't know what you're referring to!\n");
 }
 
 TEST_F(ParserTest, TheObjectOfARefusedCommandIsStillTheReferent) {
