@@ -66,8 +66,8 @@ const std::array<std::string, 10>& banner() {
         framed(std::string(23, ' ') + "AUSTRALIA" + std::string(23, ' ')),
         framed(std::string(23, ' ') + "*********" + std::string(23, ' ')),
         framed(std::string(BANNER_INNER, ' ')),
-        framed(centred("A tale of the bush, the billabong and a wizard's hoard")),
-        framed(centred("Brought to today's machines, version 1.0")),
+        framed(centred("A tale of the bush and a wizard's hoard")),
+        framed(centred("Version 1.0 for today's machines")),
         framed(std::string(BANNER_INNER, ' ')),
         std::string(12, ' ') + std::string(BANNER_INNER + 2, UPPER_HALF_BLOCK) + std::string(2, ' '),
     };
