@@ -35,8 +35,8 @@ constexpr ParticleVerb particleVerbs[] = {
 constexpr int16_t VERB_TAKE = 14;
 constexpr int16_t VERB_DROP = 15;
 
-// The what-prompt sits on the main window's last line; the two inserted lines
-// near the top keep the text above it readable.
+// The what-prompt opens two empty lines near the top of the main window and
+// asks on its last line.
 constexpr ui::ScreenPos LINE_2 = 1;
 constexpr ui::ScreenPos LINE_22 = 21;
 

@@ -263,6 +263,11 @@ TEST_F(ParserTest, BlankLinesAndSeparators) {
         EXPECT_TRUE(isSeparator(c)) << c;
     for (char c : std::string("a;:-'\0", 6))
         EXPECT_FALSE(isSeparator(c)) << c;
+
+    commandLine = "north";  // a line built without the editor's closing space
+    parseVerb();
+    EXPECT_EQ(verbNumber, 1);
+    EXPECT_EQ(commandLine, "");
 }
 
 }  // namespace
