@@ -153,7 +153,7 @@ TEST_F(CombatTest, KillRatIsOneOfTheExchanges) {
         game.object(obj::RAT).location = 1;
         game.object(obj::KNIFE).location = 1;
         core::underAttack = true;
-        const std::string out = say("kill rat");
+        const std::string out = game.command("kill rat");
         firstLines.insert(out.substr(0, out.find('\n')));
     }
     const std::set<std::string> ratMessages = {
@@ -176,14 +176,14 @@ TEST_F(CombatTest, KillRatIsOneOfTheExchanges) {
 TEST_F(CombatTest, AfterAWinTheAttackIsOver) {
     core::underAttack = true;
     actions::fightExchange(obj::RAT, 1);
-    EXPECT_EQ(say("sit"), "Don't waste your time sitting on your arse, keep adventuring !\n");
+    EXPECT_EQ(game.command("sit"), "Don't waste your time sitting on your arse, keep adventuring !\n");
 }
 
 TEST_F(CombatTest, KillingTheDogIsAlwaysFatal) {
     creature(obj::DOG, "dog");
     thing(obj::CAPE, "cape", IN_HAND).worn = 1;
     core::dogCalmTurns = 4;
-    EXPECT_EQ(say("kill dog"), text(24));
+    EXPECT_EQ(game.command("kill dog"), text(24));
     expectDead();
     EXPECT_EQ(game.tones(), deathTones);
     // Death takes everything but leaves the flags and the timers alone.
@@ -192,7 +192,7 @@ TEST_F(CombatTest, KillingTheDogIsAlwaysFatal) {
 }
 
 TEST_F(CombatTest, DieIsDeathWithoutAText) {
-    EXPECT_EQ(say("drop dead"), "");
+    EXPECT_EQ(game.command("drop dead"), "");
     expectDead();
     EXPECT_EQ(game.tones(), deathTones);
 }
@@ -200,9 +200,9 @@ TEST_F(CombatTest, DieIsDeathWithoutAText) {
 TEST_F(CombatTest, FixedAnswers) {
     creature(obj::WOMAN, "woman");
     creature(obj::POODLE, "poodle");
-    EXPECT_EQ(say("kill knife"), "The knife is sadly not alive for you to kill!\n");
-    EXPECT_EQ(say("attack woman"), "Killing this old woman is not in your power !\n");
-    EXPECT_EQ(say("kick wally"),
+    EXPECT_EQ(game.command("kill knife"), "The knife is sadly not alive for you to kill!\n");
+    EXPECT_EQ(game.command("attack woman"), "Killing this old woman is not in your power !\n");
+    EXPECT_EQ(game.command("kick wally"),
               "Very brave of you....but the poodle if far too fast and far too clever !\n");
     EXPECT_EQ(game.object(obj::WOMAN).location, 1);
 }
@@ -211,7 +211,7 @@ TEST_F(CombatTest, KillingTheWizardCostsTheOrchidsAndBlowsYouEast) {
     creature(obj::WIZARD, "wizard");
     thing(obj::ORCHIDS, "orchids", IN_HAND);
     game.room(1).exits[core::EAST] = 2;
-    const std::string out = say("kill wizard");
+    const std::string out = game.command("kill wizard");
     EXPECT_EQ(out.rfind(text(25), 0), 0u) << out;
     EXPECT_EQ(game.object(obj::ORCHIDS).location, GONE);
     EXPECT_EQ(core::currentRoom, 2);
@@ -221,7 +221,8 @@ TEST_F(CombatTest, TheFrogEscapesToARoomOneToNineteen) {
     creature(obj::FROG, "frog");
     for (int i = 0; i < 20; ++i) {
         game.object(obj::FROG).location = 1;
-        EXPECT_EQ(say("hit frog"), "As you try to kill the little frog, it hops beyond your reach !\n");
+        EXPECT_EQ(game.command("hit frog"),
+                  "As you try to kill the little frog, it hops beyond your reach !\n");
         EXPECT_GE(game.object(obj::FROG).location, 1);
         EXPECT_LE(game.object(obj::FROG).location, 19);
     }
@@ -229,7 +230,7 @@ TEST_F(CombatTest, TheFrogEscapesToARoomOneToNineteen) {
 
 TEST_F(CombatTest, TheCockyOnlyChatters) {
     creature(obj::COCKY, "cocky");
-    const std::string out = say("kill polly");
+    const std::string out = game.command("kill polly");
     EXPECT_EQ(out.front(), '\n');
     EXPECT_EQ(out.substr(out.size() - 3), "\"\n\n");
     EXPECT_EQ(game.object(obj::COCKY).location, 1);
@@ -239,22 +240,22 @@ TEST_F(CombatTest, AnyOtherCreatureIsAnAgroAnswer) {
     creature(obj::FISH, "fish");
     std::set<std::string> seen;
     for (int i = 0; i < 20; ++i)
-        seen.insert(say("biffo fish"));
+        seen.insert(game.command("biffo fish"));
     EXPECT_EQ(seen, (std::set<std::string>{"Bloodthirsty little adventurer, aren't we!\n",
                                            "Agro.....aren't you !\n"}));
 }
 
 TEST_F(CombatTest, DarknessDoesNotStopAFight) {
     game.room(1).dark = 1;
-    const std::string out = say("kill snake");
+    const std::string out = game.command("kill snake");
     EXPECT_EQ(out.find("It's too dark."), std::string::npos) << out;
     EXPECT_NE(out.find("snake"), std::string::npos) << out;
 }
 
 TEST_F(CombatTest, StabOnlyCommentsOnTheKnife) {
-    EXPECT_EQ(say("stab rat"), " You don't seem to hold a weapon capable of stabbing !\n");
+    EXPECT_EQ(game.command("stab rat"), " You don't seem to hold a weapon capable of stabbing !\n");
     game.object(obj::KNIFE).location = IN_HAND;
-    EXPECT_EQ(say("stab rat"), "This dagger is not suited to such violent action !\n");
+    EXPECT_EQ(game.command("stab rat"), "This dagger is not suited to such violent action !\n");
     EXPECT_EQ(game.object(obj::RAT).location, 1);
 }
 

@@ -117,65 +117,65 @@ const AnswerCase answerCases[] = {
 
 TEST_F(ConversationTest, AnswersByObject) {
     for (const AnswerCase& c : answerCases)
-        EXPECT_EQ(say(c.typed), std::string(c.expected) + "\n") << c.typed;
+        EXPECT_EQ(game.command(c.typed), std::string(c.expected) + "\n") << c.typed;
 }
 
 TEST_F(ConversationTest, TheVerbAloneHasItsOwnAnswer) {
-    EXPECT_EQ(say("talk"), "    ...is cheap!\n");
-    EXPECT_EQ(say("ask"), "    ...whom about what ?\n");
-    EXPECT_EQ(say("shout"), "    ...that's pretty silly!\n");
+    EXPECT_EQ(game.command("talk"), "    ...is cheap!\n");
+    EXPECT_EQ(game.command("ask"), "    ...whom about what ?\n");
+    EXPECT_EQ(game.command("shout"), "    ...that's pretty silly!\n");
 }
 
 TEST_F(ConversationTest, TalkAndShoutNeedTheirParticle) {
-    EXPECT_EQ(say("talk dog"), "You're not making sense!!\n");
-    EXPECT_EQ(say("shout to dog"), "You're not making sense!!\n");
+    EXPECT_EQ(game.command("talk dog"), "You're not making sense!!\n");
+    EXPECT_EQ(game.command("shout to dog"), "You're not making sense!!\n");
 }
 
 TEST_F(ConversationTest, TalkToAloneAsksToWhat) {
-    const std::string out = say("talk to", {"dog"});
+    const std::string out = game.command("talk to", {"dog"});
     EXPECT_NE(out.find("To what?"), std::string::npos) << out;
     EXPECT_NE(out.find("Hmmm.. No response. (Dr. Doolittle you aint!)\n"), std::string::npos) << out;
 }
 
 TEST_F(ConversationTest, TheLifelessGetTheirOwnAnswers) {
-    EXPECT_EQ(say("talk to knife"), "The art of conversation is lost on a knife!\n");
-    EXPECT_EQ(say("ask knife"), "You can't ask a knife anything...!\n");
-    EXPECT_EQ(say("shout at knife"), "The effect of shouting is lost on a knife!\n");
-    EXPECT_EQ(say("feel knife"), "The knife feels just like a knife should.\n");
+    EXPECT_EQ(game.command("talk to knife"), "The art of conversation is lost on a knife!\n");
+    EXPECT_EQ(game.command("ask knife"), "You can't ask a knife anything...!\n");
+    EXPECT_EQ(game.command("shout at knife"), "The effect of shouting is lost on a knife!\n");
+    EXPECT_EQ(game.command("feel knife"), "The knife feels just like a knife should.\n");
 }
 
 TEST_F(ConversationTest, NoArticleForTheNounsThatTakeNone) {
     thing(65, "bench");
-    EXPECT_EQ(say("talk to benches"), "The art of conversation is lost on benches!\n");
+    EXPECT_EQ(game.command("talk to benches"), "The art of conversation is lost on benches!\n");
 }
 
 TEST_F(ConversationTest, AWornCapeMakesAVoiceFromNowhere) {
     thing(obj::CAPE, "cape", 0).worn = 1;
     creature(obj::COCKY, "cocky");
-    EXPECT_EQ(say("talk to dog"), "The dog is startled by a voice from nowhere !\n");
-    EXPECT_EQ(say("ask cocky"), "The cocky is startled by a voice from nowhere !\n");
-    EXPECT_EQ(say("shout at me"), "The yourself is startled by a voice from nowhere !\n");
+    EXPECT_EQ(game.command("talk to dog"), "The dog is startled by a voice from nowhere !\n");
+    EXPECT_EQ(game.command("ask cocky"), "The cocky is startled by a voice from nowhere !\n");
+    EXPECT_EQ(game.command("shout at me"), "The yourself is startled by a voice from nowhere !\n");
     // Feeling has no cape test, and the lifeless are not startled.
-    EXPECT_TRUE(isChatter(say("feel cocky")));
-    EXPECT_EQ(say("feel dog"), "Hmmm....not a good idea, look at those theeth !)\n");
-    EXPECT_EQ(say("talk to knife"), "The art of conversation is lost on a knife!\n");
+    EXPECT_TRUE(isChatter(game.command("feel cocky")));
+    EXPECT_EQ(game.command("feel dog"), "Hmmm....not a good idea, look at those theeth !)\n");
+    EXPECT_EQ(game.command("talk to knife"), "The art of conversation is lost on a knife!\n");
 }
 
 TEST_F(ConversationTest, TheCockyChattersToEveryone) {
     creature(obj::COCKY, "cocky");
     for (const char* typed : {"talk to cocky", "ask polly", "feel cocky", "shout at polly"}) {
         for (int i = 0; i < 5; ++i)
-            EXPECT_TRUE(isChatter(say(typed))) << typed;
+            EXPECT_TRUE(isChatter(game.command(typed))) << typed;
     }
 }
 
 TEST_F(ConversationTest, FeelingInTheDarkWarnsButStillAnswers) {
     game.room(1).dark = 1;
-    EXPECT_EQ(say("feel dog"),
+    EXPECT_EQ(game.command("feel dog"),
               "It's too dark.\n"
               "Watch it, feeling around like this in the dark can get you arrested !\n"
               "Hmmm....not a good idea, look at those theeth !)\n");
-    EXPECT_EQ(say("feel knife"),
+    EXPECT_EQ(game.command("feel knife"),
               "It's too dark.\n"
               "Watch it, feeling around like this in the dark can get you arrested !\n"
               "The knife feels just like a knife should.\n");
@@ -184,7 +184,7 @@ TEST_F(ConversationTest, FeelingInTheDarkWarnsButStillAnswers) {
 TEST_F(ConversationTest, NothingInTheWorldChanges) {
     const core::WorldImage before = core::currentWorld();
     for (const AnswerCase& c : answerCases)
-        say(c.typed);
+        game.command(c.typed);
     EXPECT_EQ(core::encodeWorld(core::currentWorld()), core::encodeWorld(before));
 }
 

@@ -49,26 +49,26 @@ protected:
     std::set<std::string> answersOf(const std::string& typed, int times) {
         std::set<std::string> seen;
         for (int i = 0; i < times; ++i)
-            seen.insert(say(typed));
+            seen.insert(game.command(typed));
         return seen;
     }
 };
 
 TEST_F(FishingTest, OnlyTheShoreAndTheBoatRoomsAreGoodSpots) {
-    EXPECT_EQ(say("fish"), "This isn't a good spot for fishing!\n");
+    EXPECT_EQ(game.command("fish"), "This isn't a good spot for fishing!\n");
     core::currentRoom = SHORE;
-    EXPECT_TRUE(noCatch.count(say("go fishing")));
+    EXPECT_TRUE(noCatch.count(game.command("go fishing")));
     core::currentRoom = OTHER_BOAT_ROOM;
-    EXPECT_TRUE(noCatch.count(say("fish")));
+    EXPECT_TRUE(noCatch.count(game.command("fish")));
 }
 
 TEST_F(FishingTest, TheRodMustBeInHand) {
     core::currentRoom = SHORE;
     thing(obj::TRUNK, "trunk", IN_HAND).open = 1;
     game.object(obj::ROD).location = -obj::TRUNK;
-    EXPECT_EQ(say("fish"), "You're not equipped for fishing !\n");
+    EXPECT_EQ(game.command("fish"), "You're not equipped for fishing !\n");
     game.object(obj::ROD).location = SHORE;
-    EXPECT_EQ(say("fish"), "You're not equipped for fishing !\n");
+    EXPECT_EQ(game.command("fish"), "You're not equipped for fishing !\n");
 }
 
 TEST_F(FishingTest, AllTenJokesAndTheirTrailingSpaces) {
@@ -79,40 +79,40 @@ TEST_F(FishingTest, AllTenJokesAndTheirTrailingSpaces) {
 TEST_F(FishingTest, TheFishBitesOnceAtTheSpotWithTheFullGear) {
     packTheGear();
     core::currentRoom = FISHING_SPOT;
-    EXPECT_EQ(say("fish"), "Wow......you've just landed a good size fish !\n");
+    EXPECT_EQ(game.command("fish"), "Wow......you've just landed a good size fish !\n");
     EXPECT_EQ(game.object(obj::FISH).location, -obj::BOAT);
-    EXPECT_EQ(say("fish"), "This spot is all fished out!\n");
+    EXPECT_EQ(game.command("fish"), "This spot is all fished out!\n");
     // Given away, the fish is still not back in the water.
     game.object(obj::FISH).location = 3;
-    EXPECT_EQ(say("fish"), "This spot is all fished out!\n");
+    EXPECT_EQ(game.command("fish"), "This spot is all fished out!\n");
 }
 
 TEST_F(FishingTest, MissingGearOrTheWrongSpotCatchesNothing) {
     packTheGear();
     core::currentRoom = OTHER_BOAT_ROOM;
     game.object(obj::BOAT).location = OTHER_BOAT_ROOM;
-    EXPECT_TRUE(noCatch.count(say("fish")));
+    EXPECT_TRUE(noCatch.count(game.command("fish")));
     core::currentRoom = FISHING_SPOT;
     game.object(obj::BOAT).location = FISHING_SPOT;
     for (int piece : {obj::NET, obj::VIAL, 12, obj::WORMS, obj::BOX, obj::CRYSTAL_BALL}) {
         game.object(piece).location = 5;
-        EXPECT_TRUE(noCatch.count(say("fish"))) << "without object " << piece;
+        EXPECT_TRUE(noCatch.count(game.command("fish"))) << "without object " << piece;
         game.object(piece).location = -obj::BOAT;
     }
     // Gear in a closed boat is out of reach.
     game.object(obj::BOAT).open = 0;
-    EXPECT_TRUE(noCatch.count(say("fish")));
+    EXPECT_TRUE(noCatch.count(game.command("fish")));
     EXPECT_EQ(game.object(obj::FISH).location, GONE);
 }
 
 TEST_F(FishingTest, PattingTheDogWorksOnceTheFoodIsGone) {
     creature(obj::DOG, "dog");
     thing(obj::DOG_FOOD, "dog food", IN_HAND);
-    EXPECT_EQ(say("pat dog"),
+    EXPECT_EQ(game.command("pat dog"),
               "This dog doesn't fancy being patted by you although your hand looks appetizing!\n");
     EXPECT_EQ(core::dogCalmTurns, 0);
     game.object(obj::DOG_FOOD).location = GONE;
-    EXPECT_EQ(say("pat dog"), "Text 16.\n");
+    EXPECT_EQ(game.command("pat dog"), "Text 16.\n");
     EXPECT_EQ(core::dogCalmTurns, 3);
 }
 
@@ -121,36 +121,36 @@ TEST_F(FishingTest, PatAnswers) {
     creature(obj::POODLE, "poodle");
     creature(obj::SNAKE, "snake");
     thing(65, "bench");
-    EXPECT_EQ(say("pat bird"), "Who ever heard of a Pelican being patted!\n");
-    EXPECT_EQ(say("pat wally"), "The little poodle seems to have no objection to your affection.\n");
-    EXPECT_EQ(say("pat snake"), "Don't be so patronising !\n");
-    EXPECT_EQ(say("pat bench"), "Fiddling with the bench has no effect.\n");
+    EXPECT_EQ(game.command("pat bird"), "Who ever heard of a Pelican being patted!\n");
+    EXPECT_EQ(game.command("pat wally"), "The little poodle seems to have no objection to your affection.\n");
+    EXPECT_EQ(game.command("pat snake"), "Don't be so patronising !\n");
+    EXPECT_EQ(game.command("pat bench"), "Fiddling with the bench has no effect.\n");
 }
 
 TEST_F(FishingTest, PattingInTheDarkIsOnlyTooDark) {
     creature(obj::PELICAN, "bird");
     game.room(1).dark = 1;
-    EXPECT_EQ(say("pat bird"), "It's too dark.\n");
+    EXPECT_EQ(game.command("pat bird"), "It's too dark.\n");
 }
 
 TEST_F(FishingTest, TheDoorbellRingsWhereItHangs) {
-    EXPECT_EQ(say("ring bell"), "You can't do that here !\n");
+    EXPECT_EQ(game.command("ring bell"), "You can't do that here !\n");
     EXPECT_TRUE(game.tones().empty());
     thing(obj::DOORBELL, "doorbell", 1);
     for (const char* typed : {"ring doorbell", "press knife", "push"}) {
         game.clearTones();
-        EXPECT_EQ(say(typed), "Ding Dong.......\n") << typed;
+        EXPECT_EQ(game.command(typed), "Ding Dong.......\n") << typed;
         EXPECT_EQ(game.tones(),
                   (std::vector<std::string>{"on 830", "wait 700", "on 659", "wait 1200", "off"}));
     }
 }
 
 TEST_F(FishingTest, FlushingTheDunny) {
-    EXPECT_EQ(say("flush"), "Nothing to flush around here!\n");
+    EXPECT_EQ(game.command("flush"), "Nothing to flush around here!\n");
     thing(obj::DUNNY, "dunny", 1);
     thing(obj::FILTH, "filth", -obj::DUNNY);
     thing(obj::BLOO_LOO, "bloo loo", IN_HAND);
-    EXPECT_EQ(say("flush toilet"), "You successfully flushed the toilet!\n");
+    EXPECT_EQ(game.command("flush toilet"), "You successfully flushed the toilet!\n");
     EXPECT_EQ(game.object(obj::FILTH).location, GONE);
     EXPECT_EQ(game.object(obj::BLOO_LOO).location, -obj::DUNNY);
 }
@@ -177,7 +177,7 @@ const RoomCase roomCases[] = {
 TEST_F(FishingTest, AnswersByRoom) {
     for (const RoomCase& c : roomCases) {
         core::currentRoom = static_cast<int16_t>(c.room);
-        EXPECT_EQ(say(c.typed), std::string(c.expected) + "\n") << c.typed << " in room " << c.room;
+        EXPECT_EQ(game.command(c.typed), std::string(c.expected) + "\n") << c.typed << " in room " << c.room;
     }
 }
 
@@ -186,7 +186,7 @@ TEST_F(FishingTest, TheRudeVerb) {
               (std::set<std::string>{"You'll go blind doing that !\n", "Whatever turns you on !\n",
                                      "Take a firm grip on yourself !\n"}));
     thing(obj::MAG, "mag", IN_HAND);
-    EXPECT_EQ(say("wank"), "This magazine is quite sticky already !\n");
+    EXPECT_EQ(game.command("wank"), "This magazine is quite sticky already !\n");
 }
 
 }  // namespace

@@ -22,14 +22,6 @@ protected:
     core::GameObject& thing(int n, const std::string& name, int16_t location = 1) {
         return game.place(n, name, location);
     }
-    // What one command as typed printed after its prompt line.
-    std::string say(const std::string& line, const std::vector<std::string>& replies = {}) {
-        game.command(line, replies);
-        const std::string text = game.backend().lines();
-        const std::size_t prompt = text.find("Your Command?");
-        if (prompt == std::string::npos) return text;
-        return text.substr(text.find('\n', prompt) + 1);
-    }
     // The player's one possession after death.
     void expectDead() {
         EXPECT_EQ(core::currentRoom, 36);

@@ -53,23 +53,23 @@ const AnswerCase kissCases[] = {
 
 TEST_F(SensesTest, KissAnswersByObject) {
     for (const AnswerCase& c : kissCases)
-        EXPECT_EQ(say(c.typed), std::string(c.expected) + "\n") << c.typed;
+        EXPECT_EQ(game.command(c.typed), std::string(c.expected) + "\n") << c.typed;
 }
 
 TEST_F(SensesTest, KissingOtherCreaturesIsBlechOrYuck) {
     std::set<std::string> seen;
     for (int i = 0; i < 20; ++i)
-        seen.insert(say("kiss snake"));
+        seen.insert(game.command("kiss snake"));
     EXPECT_EQ(seen, (std::set<std::string>{"Blech!\n", "Yuck!\n"}));
 }
 
 TEST_F(SensesTest, KissingTheDogCalmsHerForSevenCommands) {
-    EXPECT_EQ(say("kiss dog"), "Yuk...she slobbers worse than your high-school sweetheart!\n");
+    EXPECT_EQ(game.command("kiss dog"), "Yuk...she slobbers worse than your high-school sweetheart!\n");
     EXPECT_EQ(core::dogCalmTurns, 7);
 }
 
 TEST_F(SensesTest, KissingTheOctopusIsFatal) {
-    EXPECT_EQ(say("kiss octopus"), "Text 22.\n");
+    EXPECT_EQ(game.command("kiss octopus"), "Text 22.\n");
     expectDead();
     EXPECT_EQ(game.tones(), deathTones);
 }
@@ -78,7 +78,7 @@ TEST_F(SensesTest, TheFrogHopsToARoomOneToNineteen) {
     for (int i = 0; i < 30; ++i) {
         game.object(obj::FROG).location = IN_HAND;
         const bool kissing = i % 2 == 0;
-        EXPECT_EQ(say(kissing ? "kiss frog" : "eat frog"),
+        EXPECT_EQ(game.command(kissing ? "kiss frog" : "eat frog"),
                   kissing ? "The frog endures the unwanted kiss and angrily hops away.\n"
                           : "You don't have the heart to rip the frog's legs off...and let him go.\n");
         EXPECT_GE(game.object(obj::FROG).location, 1);
@@ -89,17 +89,17 @@ TEST_F(SensesTest, TheFrogHopsToARoomOneToNineteen) {
 TEST_F(SensesTest, DrinkingAndEatingNeedTheThingInHand) {
     thing(obj::WINE, "wine");
     thing(obj::EMPTY_BOTTLE, "empty bottle", 7);
-    EXPECT_EQ(say("drink wine"), "You don't have the wine!\n");
-    EXPECT_EQ(say("eat dog"), "You don't have the dog!\n");
+    EXPECT_EQ(game.command("drink wine"), "You don't have the wine!\n");
+    EXPECT_EQ(game.command("eat dog"), "You don't have the dog!\n");
     EXPECT_EQ(game.object(obj::WINE).location, 1);
     EXPECT_EQ(game.object(obj::EMPTY_BOTTLE).location, 7);
-    EXPECT_EQ(say("drink brandy"), "You can't see any brandy here.\n");
+    EXPECT_EQ(game.command("drink brandy"), "You can't see any brandy here.\n");
 }
 
 TEST_F(SensesTest, TheWineLeavesItsBottleInYourHands) {
     thing(obj::WINE, "wine", IN_HAND);
     thing(obj::EMPTY_BOTTLE, "empty bottle", 7);
-    EXPECT_EQ(say("guzzle wine"),
+    EXPECT_EQ(game.command("guzzle wine"),
               "As you guzzle this superb red you feel a little guilty and a bit drunk!\n");
     EXPECT_EQ(game.object(obj::WINE).location, GONE);
     EXPECT_EQ(game.object(obj::EMPTY_BOTTLE).location, IN_HAND);
@@ -108,15 +108,15 @@ TEST_F(SensesTest, TheWineLeavesItsBottleInYourHands) {
 TEST_F(SensesTest, DrinkAnswers) {
     thing(obj::VIAL, "vial", IN_HAND);
     thing(obj::BRANDY, "brandy", IN_HAND);
-    EXPECT_EQ(say("drink fishoil"), "It said \"vile\", ok, and you are not a fish !\n");
-    EXPECT_EQ(say("drink knife"), "You can't drink that!\n");
-    EXPECT_EQ(say("drink brandy"), "That wash vealy noice ...hic !\n");
+    EXPECT_EQ(game.command("drink fishoil"), "It said \"vile\", ok, and you are not a fish !\n");
+    EXPECT_EQ(game.command("drink knife"), "You can't drink that!\n");
+    EXPECT_EQ(game.command("drink brandy"), "That wash vealy noice ...hic !\n");
     EXPECT_EQ(game.object(obj::BRANDY).location, GONE);
 }
 
 TEST_F(SensesTest, ThePotionKillsSilently) {
     thing(obj::POTION, "potion", IN_HAND);
-    EXPECT_EQ(say("drink potion"), "");
+    EXPECT_EQ(game.command("drink potion"), "");
     expectDead();
     EXPECT_EQ(game.tones(), deathTones);
 }
@@ -125,7 +125,7 @@ TEST_F(SensesTest, TheKingsScotchIsFatalOpenOrClosed) {
     for (uint8_t open : {1, 0}) {
         thing(obj::HOARD, "scotch", IN_HAND).open = open;
         game.clearTones();
-        EXPECT_EQ(say("drink scotch"),
+        EXPECT_EQ(game.command("drink scotch"),
                   std::string(open ? "Drinking the King's Scotch is a DEADLY sin !\n" : "") + "Text 27.\n");
         expectDead();
         std::vector<std::string> expected = {"wait 3000"};
@@ -166,22 +166,22 @@ TEST_F(SensesTest, SmellAnswers) {
         {"smell dog", "Ahhhh ! The subtle aroma of dog"},
     };
     for (const AnswerCase& c : cases)
-        EXPECT_EQ(say(c.typed), std::string(c.expected) + "\n") << c.typed;
+        EXPECT_EQ(game.command(c.typed), std::string(c.expected) + "\n") << c.typed;
 }
 
 TEST_F(SensesTest, TheDunnySmellsOfWhatIsInIt) {
     thing(obj::DUNNY, "dunny").open = 1;
     thing(obj::FILTH, "filth", -obj::DUNNY);
-    EXPECT_EQ(say("smell dunny"), "Yuk...pooh...faint...you regret doing that !\n");
+    EXPECT_EQ(game.command("smell dunny"), "Yuk...pooh...faint...you regret doing that !\n");
     game.object(obj::FILTH).location = GONE;
-    EXPECT_EQ(say("smell dunny"), "Not exactly rosy, but not offensive.\n");
+    EXPECT_EQ(game.command("smell dunny"), "Not exactly rosy, but not offensive.\n");
 }
 
 TEST_F(SensesTest, TheAirIsMustyOnlyInRoomTwo) {
     thing(126, "air", core::LOC_EVERYWHERE);
-    EXPECT_EQ(say("smell air"), "Smells like air...\n");
+    EXPECT_EQ(game.command("smell air"), "Smells like air...\n");
     core::currentRoom = 2;
-    EXPECT_EQ(say("smell air"), "The air in here smells musty.\n");
+    EXPECT_EQ(game.command("smell air"), "The air in here smells musty.\n");
 }
 
 TEST_F(SensesTest, TasteAnswers) {
@@ -217,7 +217,7 @@ TEST_F(SensesTest, TasteAnswers) {
         {"taste knife", "Not unlike you would expect the knife to taste, as such !"},
     };
     for (const AnswerCase& c : cases)
-        EXPECT_EQ(say(c.typed), std::string(c.expected) + "\n") << c.typed;
+        EXPECT_EQ(game.command(c.typed), std::string(c.expected) + "\n") << c.typed;
 }
 
 TEST_F(SensesTest, EatAnswers) {
@@ -243,7 +243,7 @@ TEST_F(SensesTest, EatAnswers) {
         {"eat mermaid", "Text 23."},
     };
     for (const AnswerCase& c : cases)
-        EXPECT_EQ(say(c.typed), std::string(c.expected) + "\n") << c.typed;
+        EXPECT_EQ(game.command(c.typed), std::string(c.expected) + "\n") << c.typed;
     EXPECT_EQ(game.object(obj::MERMAID).location, IN_HAND);
 }
 
@@ -257,7 +257,7 @@ TEST_F(SensesTest, EatingUsesUpTheWormsTheDogFoodAndTheTahini) {
         {"eat tahini", "Yuck...you hope to God it'll come out better than it went in !"},
     };
     for (const AnswerCase& c : cases)
-        EXPECT_EQ(say(c.typed), std::string(c.expected) + "\n") << c.typed;
+        EXPECT_EQ(game.command(c.typed), std::string(c.expected) + "\n") << c.typed;
     for (int n : {obj::WORMS, obj::DOG_FOOD, obj::TAHINI})
         EXPECT_EQ(game.object(n).location, GONE) << "object " << n;
 }
@@ -265,7 +265,7 @@ TEST_F(SensesTest, EatingUsesUpTheWormsTheDogFoodAndTheTahini) {
 TEST_F(SensesTest, EatingAnythingElseIsOneOfTwoAnswers) {
     std::set<std::string> seen;
     for (int i = 0; i < 20; ++i)
-        seen.insert(say("eat knife"));
+        seen.insert(game.command("eat knife"));
     EXPECT_EQ(seen, (std::set<std::string>{"The knife hardly looks appetizing !\n",
                                            "I don't think the knife would agree with you!\n"}));
     EXPECT_EQ(game.object(obj::KNIFE).location, IN_HAND);

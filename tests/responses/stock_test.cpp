@@ -37,26 +37,27 @@ const FixedCase fixedCases[] = {
 
 TEST_F(ResponsesTest, FixedAnswers) {
     for (const FixedCase& c : fixedCases)
-        EXPECT_EQ(say(c.typed), c.expected) << c.typed;
+        EXPECT_EQ(game.command(c.typed), c.expected) << c.typed;
 }
 
 TEST_F(ResponsesTest, AboutNamesTheVersionAndItsCredits) {
     for (const char* typed : {"about", "version", "ver"}) {
-        const std::string out = say(typed);
+        const std::string out = game.command(typed);
         EXPECT_EQ(out.rfind("BRINDLEMOOR version 1.0 (c) 2026\n", 0), 0u) << typed;
         EXPECT_EQ(std::count(out.begin(), out.end(), '\n'), 2) << typed;
     }
 }
 
 TEST_F(ResponsesTest, VomitPausesTwoSecondsBetweenItsLines) {
-    EXPECT_EQ(say("chunder"), "Youeeeeeeeeeeaaaaaaaaaach.....ch....ch...ttthhhh...!\nFeeling better now ?\n");
+    EXPECT_EQ(game.command("chunder"),
+              "Youeeeeeeeeeeaaaaaaaaaach.....ch....ch...ttthhhh...!\nFeeling better now ?\n");
     EXPECT_EQ(game.tones(), std::vector<std::string>{"wait 2000"});
 }
 
 TEST_F(ResponsesTest, YodelSingsInCodePage437AndPlaysItsTones) {
     const std::string yodel =
         "Yodelieeee--hooo--t\x94t\x94r\x94t\x84t\x81\x81\x81hh......!\n";  // tötörötätüüühh
-    EXPECT_EQ(say("yodel"), yodel + "Vorballi you ain't !\n");
+    EXPECT_EQ(game.command("yodel"), yodel + "Vorballi you ain't !\n");
     const int tones[][2] = {{220, 300}, {440, 300},  {523, 300},  {587, 300},  {784, 200},
                             {880, 200}, {220, 200},  {1046, 500}, {523, 300},  {110, 300},
                             {55, 300},  {1760, 500}, {3320, 500}, {3520, 1000}};
@@ -139,21 +140,21 @@ TEST_F(ResponsesTest, RandomAnswersTakeOneDrawPerCommand) {
             draws.push_back(platform::random(n));
         platform::seedRandom(77);
         for (int i = 0; i < 12; ++i)
-            EXPECT_EQ(say(c.typed), c.byDraw[draws[i]] + "\n") << c.typed << " command " << i;
+            EXPECT_EQ(game.command(c.typed), c.byDraw[draws[i]] + "\n") << c.typed << " command " << i;
     }
 }
 
 TEST_F(ResponsesTest, GermanAndFrenchSwearingIsAnsweredInKind) {
     std::set<std::string> seen;
     for (int i = 0; i < 30; ++i)
-        seen.insert(say("scheisse"));
+        seen.insert(game.command("scheisse"));
     EXPECT_EQ(seen, (std::set<std::string>{"Dieser Computer versteht kein Deutsch !\n",
                                            "Das ist aber nicht sehr h\x94"
                                            "flich !\n",  // ö
                                            "H\x94r auf zu fluchen Du dummes Arschloch !\n"}));
     seen.clear();
     for (int i = 0; i < 30; ++i)
-        seen.insert(say("merde"));
+        seen.insert(game.command("merde"));
     EXPECT_EQ(seen, (std::set<std::string>{"Ta gueule !\n", "Je t'aime aussi !\n",
                                            "Pardon, mais je ne comprend pas !\n"}));
 }
@@ -210,11 +211,11 @@ TEST_F(ResponsesTest, TheGodsThunderOnlyAtDrawSix) {
 TEST_F(ResponsesTest, YesAndNoAnswerWithoutAQuestion) {
     for (const char* typed : {"yes", "affirmative"}) {
         for (int i = 0; i < 10; ++i)
-            EXPECT_TRUE(isOneOf(say(typed), yesByDraw)) << typed;
+            EXPECT_TRUE(isOneOf(game.command(typed), yesByDraw)) << typed;
     }
     for (const char* typed : {"no", "negative", "pfui"}) {
         for (int i = 0; i < 10; ++i)
-            EXPECT_TRUE(isOneOf(say(typed), noByDraw)) << typed;
+            EXPECT_TRUE(isOneOf(game.command(typed), noByDraw)) << typed;
     }
 }
 
