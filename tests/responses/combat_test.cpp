@@ -8,6 +8,7 @@
 
 #include "actions/actions.hpp"
 #include "core/world.hpp"
+#include "platform/platform.hpp"
 #include "tests/responses/fixture.hpp"
 
 namespace bm::responses::test {
@@ -195,6 +196,14 @@ TEST_F(CombatTest, DieIsDeathWithoutAText) {
     EXPECT_EQ(game.command("drop dead"), "");
     expectDead();
     EXPECT_EQ(game.tones(), deathTones);
+}
+
+// Without --fast the tones take their time on the back end's clock.
+TEST_F(CombatTest, TheDeathTonesTakeTheirTime) {
+    platform::setFast(false);
+    const long long before = game.backend().clock();
+    game.command("die");
+    EXPECT_EQ(game.backend().clock() - before, 200 + 200 + 800);
 }
 
 TEST_F(CombatTest, FixedAnswers) {
