@@ -10,6 +10,7 @@
 #include <csignal>
 #include <cstdlib>
 #include <cstring>
+#include <iterator>
 #include <string>
 
 #include "platform/cp437.hpp"
@@ -23,7 +24,7 @@ constexpr int SIGNAL_CHECK_MS = 100;
 
 volatile std::sig_atomic_t caughtSignal = 0;
 constexpr int HANDLED_SIGNALS[] = {SIGINT, SIGTERM, SIGHUP};
-struct sigaction previousActions[3];
+struct sigaction previousActions[std::size(HANDLED_SIGNALS)];
 
 extern "C" void noteSignal(int sig) { caughtSignal = sig; }
 
@@ -31,12 +32,12 @@ void catchSignals() {
     struct sigaction action {};
     action.sa_handler = noteSignal;
     sigemptyset(&action.sa_mask);
-    for (int i = 0; i < 3; ++i)
+    for (size_t i = 0; i < std::size(HANDLED_SIGNALS); ++i)
         sigaction(HANDLED_SIGNALS[i], &action, &previousActions[i]);
 }
 
 void releaseSignals() {
-    for (int i = 0; i < 3; ++i)
+    for (size_t i = 0; i < std::size(HANDLED_SIGNALS); ++i)
         sigaction(HANDLED_SIGNALS[i], &previousActions[i], nullptr);
 }
 
@@ -67,14 +68,7 @@ TerminalBackend::TerminalBackend() {
     useUtf8Locale();
     catchSignals();  // before curses, so it does not install its own
     term_ = newterm(nullptr, ownStreams ? stdout : tty_, ownStreams ? stdin : tty_);
-    if (term_ == nullptr) {
-        releaseSignals();
-        if (tty_ != nullptr) std::fclose(tty_);
-        tty_ = nullptr;
-        const char* type = std::getenv("TERM");
-        endRun(2, std::string("cannot use the terminal type '") + (type != nullptr ? type : "") +
-                      "'; use --plain");
-    }
+    if (term_ == nullptr || !canPlaceCursor()) giveUp();
     active = this;
     static const bool registered = std::atexit(restoreAtExit) == 0;
     (void)registered;
@@ -90,6 +84,26 @@ TerminalBackend::TerminalBackend() {
     curs_set(1);
     setUpColours();
     defineNamedKeys();
+}
+
+// A terminal that cannot move its cursor (such as "dumb") cannot show the screen.
+bool TerminalBackend::canPlaceCursor() {
+    const char* move = tigetstr("cup");
+    return move != nullptr && move != reinterpret_cast<char*>(-1);
+}
+
+void TerminalBackend::giveUp() {
+    if (term_ != nullptr) {
+        endwin();
+        delscreen(term_);
+        term_ = nullptr;
+    }
+    releaseSignals();
+    if (tty_ != nullptr) std::fclose(tty_);
+    tty_ = nullptr;
+    const char* type = std::getenv("TERM");
+    endRun(2,
+           std::string("cannot use the terminal type '") + (type != nullptr ? type : "") + "'; use --plain");
 }
 
 void TerminalBackend::setUpColours() {

@@ -35,6 +35,8 @@ public:
     void bell() override;
 
 private:
+    static bool canPlaceCursor();
+    [[noreturn]] void giveUp();
     void setUpColours();
     void defineNamedKeys();
     bool tooSmall() const;

@@ -1,0 +1,95 @@
+// The program as a shell runs it: options, exit statuses, what goes to stderr.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+
+namespace {
+
+const std::string GAME = BM_BINARY_DIR "/brindlemoor";
+const std::string WORLD = BM_BINARY_DIR "/tests/terminal/world";
+
+std::string temp(const std::string& name) { return ::testing::TempDir() + "bm_program_" + name; }
+
+std::string readFile(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+struct Outcome {
+    int status;
+    std::string out;
+    std::string err;
+};
+
+// Runs the game with these arguments and this input, without a terminal.
+Outcome run(const std::string& args, const std::string& input = "") {
+    const std::string in = temp("in"), out = temp("out"), err = temp("err");
+    std::ofstream(in) << input;
+    const std::string command = "setsid " + GAME + " " + args + " <" + in + " >" + out + " 2>" + err;
+    const int raw = std::system(command.c_str());
+    return {WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, readFile(out), readFile(err)};
+}
+
+int lineCount(const std::string& s) { return static_cast<int>(std::count(s.begin(), s.end(), '\n')); }
+
+TEST(Program, HelpAndVersionExitZero) {
+    const Outcome help = run("--help");
+    EXPECT_EQ(help.status, 0);
+    for (const char* option : {"--plain", "--dir", "--seed", "--fast", "--no-events", "--sound", "--version"})
+        EXPECT_NE(help.out.find(option), std::string::npos) << option;
+    const Outcome version = run("--version");
+    EXPECT_EQ(version.status, 0);
+    EXPECT_EQ(version.out, "brindlemoor 1.0.0\n");
+}
+
+TEST(Program, ABadOptionIsOneLineOnStderrAndStatusTwo) {
+    for (const char* args : {"--bogus", "--seed", "--seed x", "--seed -1", "--seed 4294967296",
+                             "--sound loud", "--sound wav:", "--dir", "extra", "-x"}) {
+        const Outcome r = run(args);
+        EXPECT_EQ(r.status, 2) << args;
+        EXPECT_EQ(lineCount(r.err), 1) << args << ": " << r.err;
+        EXPECT_EQ(r.err.rfind("brindlemoor: ", 0), 0u) << args << ": " << r.err;
+        EXPECT_EQ(r.out, "") << args;
+    }
+}
+
+TEST(Program, WithoutATerminalTheScreenCannotBeShown) {
+    const Outcome r = run("--dir " + WORLD);
+    EXPECT_EQ(r.status, 2);
+    EXPECT_EQ(r.err, "no terminal; use --plain\n");
+}
+
+TEST(Program, PlainInputEndingEndsTheGameWithStatusZero) {
+    const Outcome r = run("--plain --fast --sound off --dir " + WORLD, "\nlook\n");
+    EXPECT_EQ(r.status, 0);
+    EXPECT_NE(r.out.find("Press ENTER to start"), std::string::npos);
+    EXPECT_NE(r.out.find("\xE2\x96\x88"), std::string::npos);  // the banner's full blocks as UTF-8
+    EXPECT_NE(r.out.find("Your Command? look\n"), std::string::npos);
+    EXPECT_EQ(r.err, "");
+}
+
+TEST(Program, AMissingWorldFileIsStatusTwoNamingTheFile) {
+    const Outcome r = run("--plain --fast --sound off --dir " + temp("nowhere"), "\n");
+    EXPECT_EQ(r.status, 2);
+    EXPECT_EQ(lineCount(r.err), 1) << r.err;
+    EXPECT_NE(r.err.find("gamefile.dat"), std::string::npos) << r.err;
+}
+
+TEST(Program, TonesAreRenderedIntoTheWavFileWhenTheGameEnds) {
+    const std::string wav = temp("tones.wav");
+    std::filesystem::remove(wav);
+    // The quit question begins with "*", so it beeps once: 500 Hz for 15 ms.
+    const Outcome r = run("--plain --fast --sound wav:" + wav + " --dir " + WORLD, "\nquit\ny\n");
+    EXPECT_EQ(r.status, 0);
+    const std::string bytes = readFile(wav);
+    ASSERT_EQ(bytes.size(), 44u + 2 * (22050 * 15 / 1000));
+    EXPECT_EQ(bytes.substr(0, 4), "RIFF");
+}
+
+}  // namespace
