@@ -31,7 +31,7 @@ struct Outcome {
 Outcome run(const std::string& args, const std::string& input = "") {
     const std::string in = temp("in"), out = temp("out"), err = temp("err");
     std::ofstream(in) << input;
-    const std::string command = "setsid " + GAME + " " + args + " <" + in + " >" + out + " 2>" + err;
+    const std::string command = "setsid -w " + GAME + " " + args + " <" + in + " >" + out + " 2>" + err;
     const int raw = std::system(command.c_str());
     return {WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, readFile(out), readFile(err)};
 }
