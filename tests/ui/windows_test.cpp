@@ -68,6 +68,31 @@ TEST_F(WindowsTest, MessageBoxStaysForOnePointThreeSecondsAndIsRemoved) {
     EXPECT_EQ(allCells(), before);
 }
 
+TEST_F(WindowsTest, MessageBoxKindSaysWhatBecomesOfTheBox) {
+    struct Case {
+        int kind;
+        bool drawn;
+        bool pending;
+    };
+    const Case cases[] = {
+        {0, true, false}, {1, false, false}, {2, true, true}, {3, false, false}, {4, true, false}};
+    for (const Case& c : cases) {
+        initWindows();
+        fillPattern();
+        screen().gotoXY(2, 2);
+        const Cells before = allCells();
+        if (c.kind == 3) keyboard.pushKeys("x ");  // waits for Backspace, Enter, Esc or Space
+        recordingSpeaker().reset();
+        messageBox(c.kind, "Game saved successfully");
+        EXPECT_EQ(allCells() != before, c.drawn) << c.kind;
+        EXPECT_EQ(popupPending, c.pending) << c.kind;
+        EXPECT_EQ(beeps(), c.kind == 3 ? 1 : 0) << "only kind 3 reads a key";
+        if (c.kind != 4) {
+            EXPECT_EQ(screen().whereX(), 2) << "output is back below the box";
+        }
+    }
+}
+
 TEST_F(WindowsTest, AskYesNoAnswers) {
     const std::pair<int, bool> answers[] = {
         {'y', true}, {'Y', true}, {'n', false}, {'N', false}, {27, false}};
