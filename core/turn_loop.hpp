@@ -37,8 +37,8 @@ void runHandler(int verb);   // the handler of a verb, or "That's not available 
 // Games follow one another until the run ends (through quit or end of input).
 [[noreturn]] void runGames();
 
-// Registers the handlers of the game core (movement, light, take and drop,
-// look and examine, save and restore, listing) and its events and keys.
+// Registers the handlers of the game core (movement, light, save and
+// restore) and its events and keys.
 void registerCore();
 
 }  // namespace bm::core
