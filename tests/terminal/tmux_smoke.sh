@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Plays the game in a real terminal (a tmux pane of 80 x 25): the title, Enter,
-# F10 and "y" end the game, or Ctrl-C ends it at the title; either way the
-# program exits and leaves the pane's terminal settings as it found them.
-#   tmux_smoke.sh BRINDLEMOOR GAME_DIR quit|interrupt
+# F10 and "y" end the game (also after the terminal was too small for a while),
+# or Ctrl-C ends it at the title; either way the program exits and leaves the
+# pane's terminal settings as it found them.
+#   tmux_smoke.sh BRINDLEMOOR GAME_DIR quit|resize|interrupt
 set -uo pipefail
 
 SKIP=77
@@ -51,13 +52,26 @@ tmx new-session -d -s smoke -x 80 -y 25 "bash $work/pane.sh" || fail "tmux did n
 tmx set-option -g escape-time 0 >/dev/null
 
 wait_for "Press ENTER to start"
-case $how in
-  quit)
+quit() {
     tmx send-keys -t smoke Enter
     wait_for "Your Command?"
     tmx send-keys -t smoke F10
     wait_for "Quit the game"
     tmx send-keys -t smoke y
+}
+
+case $how in
+  quit)
+    quit
+    expected=0
+    ;;
+  resize)
+    tmx set-option -t smoke window-size manual >/dev/null
+    tmx resize-window -t smoke -x 70 -y 20
+    wait_for "at least 80 x 25"
+    tmx resize-window -t smoke -x 80 -y 25
+    wait_for "Press ENTER to start"
+    quit
     expected=0
     ;;
   interrupt)
