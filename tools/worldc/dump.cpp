@@ -44,7 +44,7 @@ bool allZero(const uint8_t* bytes, std::size_t n) {
 }
 
 // A double-quoted YAML string of code page 437 text.
-std::string quoted(const std::string& cp437) {
+std::string yamlQuoted(const std::string& cp437) {
     std::string out = "\"";
     for (char c : platform::cp437ToUtf8(cp437)) {
         if (c == '"' || c == '\\') out.push_back('\\');
@@ -108,7 +108,7 @@ private:
             text.clear();
             tailFrom = 0;
         }
-        if (!text.empty()) out_ << indent << "name: " << quoted(text) << "\n";
+        if (!text.empty()) out_ << indent << "name: " << yamlQuoted(text) << "\n";
         if (field.bytes[0] != text.size()) out_ << indent << "name_length: " << int(field.bytes[0]) << "\n";
         const uint8_t* tail = field.bytes.data() + 1 + tailFrom;
         const std::size_t tailSize = N - tailFrom;
@@ -227,7 +227,7 @@ private:
         out_ << indent << "text:\n";
         for (const std::string& l : lines) {
             if (survivesUtf8(l))
-                out_ << indent << "  - " << quoted(l) << "\n";
+                out_ << indent << "  - " << yamlQuoted(l) << "\n";
             else
                 out_ << indent << "  - {hex: \"" << hex(reinterpret_cast<const uint8_t*>(l.data()), l.size())
                      << "\"}\n";

@@ -1,0 +1,205 @@
+#include "tools/worldc/checks.hpp"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "tools/worldc/build.hpp"
+#include "tools/worldc/source.hpp"
+
+namespace bm::worldc {
+namespace {
+
+using core::WorldImage;
+
+// A world in which every record points at a block of its own, the land rooms
+// form a ring, room 24 rows off to 25 and the boat rooms form a chain.
+BuiltWorld baseWorld() {
+    WorldSource s;
+    WorldImage& w = s.world;
+    std::vector<int> land;
+    for (int r = 1; r <= core::ROOM_COUNT; ++r) {
+        w.rooms[r].name.assign("Room " + std::to_string(r));
+        s.roomText[r].text = Block{"Room " + std::to_string(r) + "."};
+        if (!core::inBoatRooms(r)) land.push_back(r);
+    }
+    for (std::size_t i = 0; i < land.size(); ++i) {
+        const int next = land[(i + 1) % land.size()];
+        w.rooms[land[i]].exits[core::NORTH] = static_cast<int16_t>(next);
+        w.rooms[next].exits[core::SOUTH] = static_cast<int16_t>(land[i]);
+    }
+    w.rooms[1].exits[core::EAST] = 2;
+    w.rooms[41].exits[core::WEST] = -9;
+    w.rooms[24].exits[core::EAST] = -10;
+    const int chain[] = {24, 25, 26, 27, 28, 21, 38};
+    for (std::size_t i = 0; i + 1 < std::size(chain); ++i) {
+        w.rooms[chain[i + 1]].exits[core::WEST] = static_cast<int16_t>(chain[i]);
+        if (i > 0) w.rooms[chain[i]].exits[core::EAST] = static_cast<int16_t>(chain[i + 1]);
+    }
+    for (int i = 0; i < core::OBJECT_COUNT; ++i) {
+        w.objects[i].location = core::LOC_GONE;
+        s.objectText[i].text = Block{"Object " + std::to_string(i) + "."};
+    }
+    w.objects[0].location = 1;
+    w.objects[0].alive = 1;
+    w.objects[0].weight = 999;
+    w.objects[25].alive = 1;
+    w.objects[11].name.assign("boat");
+    w.objects[11].location = 19;
+    w.objects[11].open = 1;
+    w.objects[11].weight = 999;
+    w.objects[11].setFits(1);
+    w.objects[5].name.assign("binoculars");
+    w.objects[5].location = 3;
+    w.objects[6].name.assign("wand");
+    w.objects[6].location = 4;
+    w.objects[126].name.assign("air");
+    w.objects[126].location = core::LOC_EVERYWHERE;
+    w.objects[126].weight = 999;
+    for (int k = 1; k <= core::TEXT_ENTRIES; ++k) {
+        if (k != 20 && k != 49 && k != 50) s.entryText[k].text = Block{"Text " + std::to_string(k) + "."};
+    }
+    return buildWorld(s);
+}
+
+bool found(const Findings& findings, Level level, const std::string& subject, const std::string& fragment) {
+    for (const Finding& f : findings.list()) {
+        if (f.level == level && f.subject == subject && f.message.find(fragment) != std::string::npos)
+            return true;
+    }
+    return false;
+}
+
+struct Violation {
+    const char* what;
+    std::function<void(WorldImage&)> change;
+    Level level;
+    const char* subject;
+    const char* fragment;
+};
+
+const Violation violations[] = {
+    {"exit above 55", [](WorldImage& w) { w.rooms[3].exits[core::UP] = 60; }, Level::error, "room 3",
+     "above room 55"},
+    {"exit below -10", [](WorldImage& w) { w.rooms[3].exits[core::UP] = -11; }, Level::warning, "room 3",
+     "leads nowhere"},
+    {"no room name", [](WorldImage& w) { w.rooms[7].name.assign(""); }, Level::error, "room 7",
+     "has no name"},
+    {"visited room", [](WorldImage& w) { w.rooms[7].visited = 1; }, Level::error, "room 7", "visited"},
+    {"hut approached elsewhere", [](WorldImage& w) { w.rooms[3].exits[core::EAST] = -9; }, Level::error,
+     "room 3", "-9"},
+    {"hut not at 41 west", [](WorldImage& w) { w.rooms[41].exits[core::WEST] = 42; }, Level::error, "room 41",
+     "must be -9"},
+    {"rowing on land", [](WorldImage& w) { w.rooms[3].exits[core::EAST] = -10; }, Level::error, "room 3",
+     "in a land room"},
+    {"no rowing from 24", [](WorldImage& w) { w.rooms[24].exits[core::EAST] = 0; }, Level::error, "room 24",
+     "no exit is -10"},
+    {"boat room to land", [](WorldImage& w) { w.rooms[26].exits[core::UP] = 3; }, Level::error, "room 26",
+     "leave the boat"},
+    {"boat room drop", [](WorldImage& w) { w.rooms[26].exits[core::UP] = -1; }, Level::error, "room 26",
+     "leave the boat"},
+    {"land into boat room", [](WorldImage& w) { w.rooms[3].exits[core::UP] = 26; }, Level::error, "room 3",
+     "the boat would jump"},
+    {"door not in its room", [](WorldImage& w) { w.rooms[3].exits[core::EAST] = -3; }, Level::error, "room 3",
+     "entrance door"},
+    {"bedroom with no way out", [](WorldImage& w) { w.rooms[5].exits = {}; }, Level::error, "room 5",
+     "no ordinary exit"},
+    {"enter walks east into nothing", [](WorldImage& w) { w.rooms[1].exits[core::EAST] = 0; }, Level::error,
+     "room 1", "walks east"},
+    {"boat room cut off", [](WorldImage& w) { w.rooms[38].exits[core::WEST] = 0; }, Level::error, "room 38",
+     "back to room 24"},
+    {"room 45 cut off",
+     [](WorldImage& w) {
+         for (int r = 1; r <= core::ROOM_COUNT; ++r) {
+             for (int d = core::NORTH; d <= core::DOWN; ++d) {
+                 if (w.rooms[r].exits[d] == 45) w.rooms[r].exits[d] = 0;
+             }
+         }
+     },
+     Level::error, "room 45", "cannot be reached"},
+    {"start in a boat room", [](WorldImage& w) { w.objects[0].location = 25; }, Level::error, "object 0",
+     "is a boat room"},
+    {"containment cycle",
+     [](WorldImage& w) {
+         w.objects[5].location = -6;
+         w.objects[6].location = -5;
+     },
+     Level::error, "object 5", "containment cycle"},
+    {"in its own fits", [](WorldImage& w) { w.objects[5].setFits(5); }, Level::error, "object 5",
+     "its own fits"},
+    {"fits cycle",
+     [](WorldImage& w) {
+         w.objects[11].setFits(5);
+         w.objects[5].setFits(11);
+     },
+     Level::error, "object 5", "leads back to itself"},
+    {"location below -150", [](WorldImage& w) { w.objects[5].location = -151; }, Level::error, "object 5",
+     "none of 0..57"},
+    {"worn at the start", [](WorldImage& w) { w.objects[10].worn = 1; }, Level::error, "object 10", "worn"},
+    {"dog not alive", [](WorldImage& w) { w.objects[25].alive = 0; }, Level::error, "object 25",
+     "must be alive"},
+    {"boat misnamed", [](WorldImage& w) { w.objects[11].name.assign("dinghy"); }, Level::error, "object 11",
+     "\"boat\""},
+    {"fish in play", [](WorldImage& w) { w.objects[23].location = 3; }, Level::error, "object 23",
+     "out of play"},
+    {"scroll lying about", [](WorldImage& w) { w.objects[29].location = 3; }, Level::error, "object 29",
+     "dial hands it over"},
+    {"everywhere but takeable", [](WorldImage& w) { w.objects[126].weight = 1; }, Level::error, "object 126",
+     "weight must be 999"},
+    {"wand too heavy", [](WorldImage& w) { w.objects[6].weight = 53; }, Level::error, "object 6",
+     "carryable"},
+    {"name length byte above 21", [](WorldImage& w) { w.objects[5].name.bytes[0] = 30; }, Level::error,
+     "object 5", "above 21"},
+    {"same name twice", [](WorldImage& w) { w.objects[6].name.assign("binoculars"); }, Level::error,
+     "object 6", "also object 5"},
+    {"capitals", [](WorldImage& w) { w.objects[5].name.assign("Binoculars"); }, Level::error, "object 5",
+     "capitals"},
+    {"hyphen", [](WorldImage& w) { w.objects[5].name.assign("field-glasses"); }, Level::error, "object 5",
+     "'-'"},
+    {"bad language", [](WorldImage& w) { w.objects[5].name.assign("bloody glasses"); }, Level::error,
+     "object 5", "bad-language"},
+    {"doubled space", [](WorldImage& w) { w.objects[5].name.assign("field  glasses"); }, Level::error,
+     "object 5", "doubled space"},
+    {"unnamed but listed", [](WorldImage& w) { w.objects[17].listed = 1; }, Level::error, "object 17",
+     "needs a name"},
+    {"line zero", [](WorldImage& w) { w.rooms[9].textLine = 0; }, Level::error, "room 9", "first block"},
+    {"line past the end", [](WorldImage& w) { w.textIndex.textLine[14] = 100000; }, Level::error, "text 14",
+     "past the end"},
+    {"unused entry set", [](WorldImage& w) { w.textIndex.textLine[20] = 1; }, Level::warning, "text 20",
+     "not used"},
+};
+
+TEST(WorldChecks, EachViolationIsReportedForItsRoomOrObject) {
+    const BuiltWorld base = baseWorld();
+    const TextLines text(splitTextFile(base.text));
+    for (const Violation& v : violations) {
+        EXPECT_FALSE(found(checkWorld(base.world, text), v.level, v.subject, v.fragment))
+            << "before: " << v.what;
+        WorldImage broken = base.world;
+        v.change(broken);
+        EXPECT_TRUE(found(checkWorld(broken, text), v.level, v.subject, v.fragment)) << v.what;
+    }
+}
+
+TEST(WorldChecks, ALineInsideABlockIsNotABlock) {
+    WorldSource s;
+    s.world.objects[0].location = 1;
+    s.roomText[1].text = Block{"First.", "Second."};
+    BuiltWorld built = buildWorld(s);
+    const TextLines text(splitTextFile(built.text));
+    EXPECT_FALSE(found(checkWorld(built.world, text), Level::error, "room 1", "not the first line"));
+    built.world.rooms[1].textLine = 2;
+    EXPECT_TRUE(found(checkWorld(built.world, text), Level::error, "room 1", "not the first line"));
+}
+
+TEST(WorldChecks, ControlCharactersInATextAreReported) {
+    WorldSource s;
+    s.world.objects[0].location = 1;
+    s.roomText[1].text = Block{"Ring \x07 the bell."};
+    const BuiltWorld built = buildWorld(s);
+    const Findings findings = checkWorld(built.world, TextLines(splitTextFile(built.text)));
+    EXPECT_TRUE(found(findings, Level::error, "text line 1", "control character 7"));
+}
+
+}  // namespace
+}  // namespace bm::worldc

@@ -1,0 +1,107 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "tools/worldc/build.hpp"
+#include "tools/worldc/checks.hpp"
+#include "tools/worldc/dump.hpp"
+#include "tools/worldc/source.hpp"
+
+namespace bm::worldc {
+namespace {
+
+namespace fs = std::filesystem;
+
+class RoundTrip : public ::testing::Test {
+protected:
+    RoundTrip() {
+        dir_ = fs::temp_directory_path() / (std::string("bm_worldc_rt_") +
+                                            ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::remove_all(dir_);
+        fs::create_directories(dir_);
+    }
+    ~RoundTrip() override { fs::remove_all(dir_); }
+
+    static std::string contents(const fs::path& p) {
+        std::ifstream in(p, std::ios::binary);
+        std::stringstream s;
+        s << in.rdbuf();
+        return s.str();
+    }
+
+    // Dumps the built files, builds the dump and compares both files byte for byte.
+    void expectRoundTrip(const BuiltWorld& built) {
+        writeDataFiles(built, dir_ / "first");
+        std::ostringstream dump;
+        dumpFile((dir_ / "first/gamefile.dat").string(), (dir_ / "first/gametext.dat").string(), dump);
+        std::ofstream(dir_ / "dump.yaml") << dump.str();
+        try {
+            writeDataFiles(buildWorld(readSource(dir_ / "dump.yaml")), dir_ / "second");
+        } catch (const SourceError& e) {
+            FAIL() << e.what() << "\n" << dump.str();
+        }
+        EXPECT_EQ(contents(dir_ / "first/gamefile.dat"), contents(dir_ / "second/gamefile.dat"))
+            << dump.str();
+        EXPECT_EQ(contents(dir_ / "first/gametext.dat"), contents(dir_ / "second/gametext.dat"))
+            << dump.str();
+    }
+
+    fs::path dir_;
+};
+
+TEST_F(RoundTrip, OddBytesAndAwkwardTextsComeBack) {
+    WorldSource s;
+    core::WorldImage& w = s.world;
+    w.rooms[3].name.assign("Hall \"north\" \\ \x94");  // ö
+    w.rooms[3].name.bytes[200] = 0x5A;                 // behind the name's end
+    w.rooms[3].dark = 2;
+    w.rooms[3].exits[core::NORTHWEST] = -32768;
+    w.objects[0].location = 3;
+    w.objects[0].size = 417;  // a save file's combination
+    w.objects[4].name.assign(std::string("a\0b", 3));
+    w.objects[4].reserved1 = {1, 2};
+    w.objects[4].reserved2 = {0xFF, 0};
+    w.objects[4].location = -150;
+    w.objects[4].setFits(0);
+    w.objects[4].setFits(151);
+    w.objects[7].name.bytes[0] = 200;
+    w.objects[8].location = 999;
+    w.objects[9].location = core::LOC_CARRIED;
+    w.rooms[3].visited = 1;
+    s.roomText[3].text = Block{"Plain line.", " ", "Another."};
+    s.objectText[0].text = Block{"  Indented first.", "trailing  "};
+    s.objectText[4].text = Block{"tab\there \xff", "and ends with", " "};
+    s.objectText[5].line = 1;  // shares room 3's block
+    s.entryText[9].text = Block{std::string(300, 'x')};
+    s.entryText[12].line = 2;  // inside a block
+    s.looseText.push_back(TextRef{40, Block{"Nobody points here."}, {}});
+    s.textLineCount = 60;
+    expectRoundTrip(buildWorld(s));
+}
+
+TEST_F(RoundTrip, TheGamesOwnWorldComesBack) {
+    const fs::path data = fs::path(BM_SOURCE_DIR) / "data";
+    bool any = false;
+    for (const auto& entry : fs::directory_iterator(data))
+        any = any || entry.path().extension() == ".yaml";
+    if (!any) GTEST_SKIP() << "data/ has no world source yet";
+    expectRoundTrip(buildWorld(readSource(data)));
+}
+
+TEST(GameWorld, PassesEveryCheck) {
+    const fs::path data = fs::path(BM_SOURCE_DIR) / "data";
+    bool any = false;
+    for (const auto& entry : fs::directory_iterator(data))
+        any = any || entry.path().extension() == ".yaml";
+    if (!any) GTEST_SKIP() << "data/ has no world source yet";
+    const BuiltWorld built = buildWorld(readSource(data));
+    const Findings findings = checkWorld(built.world, TextLines(splitTextFile(built.text)));
+    for (const Finding& f : findings.list()) {
+        if (f.level == Level::error) ADD_FAILURE() << f.subject << ": " << f.message;
+    }
+}
+
+}  // namespace
+}  // namespace bm::worldc
