@@ -2,6 +2,7 @@
 // and the keys that end the editing.
 #include <algorithm>
 #include <array>
+#include <iterator>
 #include <string>
 #include <utility>
 
