@@ -92,6 +92,9 @@ int play(const app::Options& o) {
         m.shutDown();
         std::cerr << "brindlemoor: " << e.what() << '\n';
         return 1;
+    } catch (...) {
+        m.shutDown();
+        throw;
     }
 }
 
