@@ -1,3 +1,5 @@
+#include <iterator>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -145,6 +147,26 @@ TEST_F(FieldEditorTest, FinishedTextIsShownWithItsMarkup) {
               "a-\x1A*"
               " ");
     EXPECT_EQ(beeps(), 1) << "the final redraw beeps for the asterisk";
+}
+
+TEST_F(FieldEditorTest, AnyKeysKeepTheTextInsideTheField) {
+    const int scanCodes[] = {INS, DEL, LEFT, RIGHT, HOME, END, CTRL_HOME, CTRL_END, 72, 80, 59, 1};
+    std::mt19937 random(7);
+    std::string text = "start";
+    for (int round = 0; round < 200; ++round) {
+        for (int i = 0; i < 40; ++i) {
+            const unsigned pick = random() % 3;
+            if (pick == 0) {
+                keyboard.pushExtended(scanCodes[random() % std::size(scanCodes)]);
+            } else {
+                keyboard.pushKey(static_cast<int>(random() % 256));
+            }
+        }
+        keyboard.pushKey(13);
+        editLine(text, printableKeys, 1002, 8);  // keys behind an early Enter or Esc go to the next round
+        EXPECT_LE(text.size(), 8u);
+        EXPECT_EQ(cells(2, 18, 2), "  ") << "nothing is drawn behind the field";
+    }
 }
 
 TEST_F(FieldEditorTest, EditorDrawingStaysOutOfTheTextStream) {
