@@ -53,6 +53,10 @@ BuiltWorld baseWorld() {
     w.objects[5].location = 3;
     w.objects[6].name.assign("wand");
     w.objects[6].location = 4;
+    w.objects[34].name.assign("wizard");
+    w.objects[34].location = 42;
+    w.objects[34].weight = 999;
+    w.objects[34].alive = 1;
     w.objects[126].name.assign("air");
     w.objects[126].location = core::LOC_EVERYWHERE;
     w.objects[126].weight = 999;
@@ -151,17 +155,19 @@ const Violation violations[] = {
     {"name length byte above 21", [](WorldImage& w) { w.objects[5].name.bytes[0] = 30; }, Level::error,
      "object 5", "above 21"},
     {"same name twice", [](WorldImage& w) { w.objects[6].name.assign("binoculars"); }, Level::error,
-     "object 6", "also object 5"},
-    {"capitals", [](WorldImage& w) { w.objects[5].name.assign("Binoculars"); }, Level::error, "object 5",
-     "capitals"},
+     "object 6", "both named"},
+    {"capital letter", [](WorldImage& w) { w.objects[5].name.assign("Binoculars"); }, Level::error,
+     "object 5", "capital letter"},
     {"hyphen", [](WorldImage& w) { w.objects[5].name.assign("field-glasses"); }, Level::error, "object 5",
-     "'-'"},
+     "hyphen"},
     {"bad language", [](WorldImage& w) { w.objects[5].name.assign("bloody glasses"); }, Level::error,
-     "object 5", "bad-language"},
-    {"doubled space", [](WorldImage& w) { w.objects[5].name.assign("field  glasses"); }, Level::error,
-     "object 5", "doubled space"},
+     "object 5", "bad language"},
+    {"two spaces", [](WorldImage& w) { w.objects[5].name.assign("field  glasses"); }, Level::error,
+     "object 5", "two spaces"},
     {"unnamed but listed", [](WorldImage& w) { w.objects[17].listed = 1; }, Level::error, "object 17",
-     "needs a name"},
+     "printed by name but has none"},
+    {"wizard unnamed", [](WorldImage& w) { w.objects[34].name.assign(""); }, Level::error, "object 34",
+     "no word of its own"},
     {"line zero", [](WorldImage& w) { w.rooms[9].textLine = 0; }, Level::error, "room 9", "first block"},
     {"line past the end", [](WorldImage& w) { w.textIndex.textLine[14] = 100000; }, Level::error, "text 14",
      "past the end"},
