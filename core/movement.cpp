@@ -164,8 +164,10 @@ void goDirection(int direction) {
     }
 }
 
+// Past the sixth attempt nothing more happens; the count stops at seven so
+// that endless attempts cannot wrap it round to the warnings again.
 void approachHut() {
-    ++hutWarnings;
+    if (hutWarnings < 7) ++hutWarnings;
     if (hutWarnings < 6) {
         ui::writeLine(HUT_WARNINGS[hutWarnings]);
     } else if (hutWarnings == 6) {

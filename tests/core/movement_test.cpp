@@ -138,8 +138,10 @@ TEST(Movement, LeavingRoom41StartsTheWarningsAgain) {
 TEST(Movement, SeventhAttemptAndLaterSayNothing) {
     GameHarness game;
     hutWarnings = 6;
-    approachHut();
+    for (int i = 0; i < 40000; ++i)
+        approachHut();
     EXPECT_EQ(game.backend().lines(), "");
+    EXPECT_EQ(hutWarnings, 7);
     EXPECT_EQ(currentRoom, 1);
 }
 
