@@ -1,6 +1,7 @@
 #include "platform/sound/wav_speaker.hpp"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <fstream>
@@ -42,9 +43,12 @@ protected:
     void TearDown() override {
         installSilentSpeaker();
         setFast(false);
+        wav_.save();
+        std::filesystem::remove(file_);
     }
     HeadlessBackend backend_;
-    std::filesystem::path file_ = std::filesystem::path(::testing::TempDir()) / "bm_tones.wav";
+    std::filesystem::path file_ =
+        std::filesystem::path(::testing::TempDir()) / ("bm_tones_" + std::to_string(getpid()) + ".wav");
     WavSpeaker wav_{file_};
 };
 

@@ -1,6 +1,7 @@
 // The program as a shell runs it: options, exit statuses, what goes to stderr.
 #include <gtest/gtest.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cstdlib>
@@ -14,7 +15,10 @@ namespace {
 const std::string GAME = BM_BINARY_DIR "/brindlemoor";
 const std::string WORLD = BM_BINARY_DIR "/tests/terminal/world";
 
-std::string temp(const std::string& name) { return ::testing::TempDir() + "bm_program_" + name; }
+// ctest runs each test in a process of its own, side by side.
+std::string temp(const std::string& name) {
+    return ::testing::TempDir() + "bm_program_" + std::to_string(getpid()) + "_" + name;
+}
 
 std::string readFile(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
@@ -33,7 +37,10 @@ Outcome run(const std::string& args, const std::string& input = "") {
     std::ofstream(in) << input;
     const std::string command = "setsid -w " + GAME + " " + args + " <" + in + " >" + out + " 2>" + err;
     const int raw = std::system(command.c_str());
-    return {WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, readFile(out), readFile(err)};
+    Outcome outcome{WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, readFile(out), readFile(err)};
+    for (const std::string& file : {in, out, err})
+        std::filesystem::remove(file);
+    return outcome;
 }
 
 int lineCount(const std::string& s) { return static_cast<int>(std::count(s.begin(), s.end(), '\n')); }
@@ -90,6 +97,7 @@ TEST(Program, TonesAreRenderedIntoTheWavFileWhenTheGameEnds) {
     const std::string bytes = readFile(wav);
     ASSERT_EQ(bytes.size(), 44u + 2 * (22050 * 15 / 1000));
     EXPECT_EQ(bytes.substr(0, 4), "RIFF");
+    std::filesystem::remove(wav);
 }
 
 }  // namespace
