@@ -108,7 +108,7 @@ void checkScatterRooms(const core::WorldImage& w, Findings& f) {
                         "room " + std::to_string(target) + " cannot be reached from here on foot");
         }
         if (!fromStart.test(r)) f.error(roomSubject(r), "cannot be reached on foot from the start room");
-        if (w.rooms[r].dark && !w.rooms[r].hasLightSwitch)
+        if (w.rooms[r].dark && !w.rooms[r].hasLightSwitch && r != 9 && r != 45)
             f.warning(roomSubject(r), "is dark and has no light switch, but things may be scattered here");
     }
 }

@@ -291,7 +291,12 @@ void checkPlacements(const core::WorldImage& w, Findings& f) {
         f.error(objectSubject(134), "must lie in room 22 (or everywhere): it is read there");
     if (!inRoom(o[97])) f.error(objectSubject(97), "the curtain must lie in a room");
     Expect(w, f, 97).location(41, "the curtain is meant for room 41", false);
-    Expect(w, f, core::obj::DOORBELL).fixed("a carried bell does not ring", false);
+    Expect(w, f, core::obj::DOORBELL).fixed("a carried bell does not ring");
+    Expect(w, f, core::obj::DUNNY).fixed("flushing works only where it lies");
+    if (o[core::obj::BLOO_LOO].location == -core::obj::DUNNY)
+        f.error(objectSubject(78), "starts in the dunny, where flushing puts it");
+    for (int creature : {core::obj::RAT, core::obj::SHARK, core::obj::WASP})
+        Expect(w, f, creature).listed(true);
     Expect(w, f, core::obj::HEATER).container("things put into the heater burn");
     static const int precious[] = {1,  3,  4,  6,  7,  9,  10, 12, 13, 14, 15, 16, 18, 19, 20,
                                    23, 26, 29, 36, 37, 39, 41, 42, 44, 45, 46, 47, 48, 49};

@@ -135,6 +135,11 @@ void checkStartRoom(const core::WorldImage& w, Findings& f) {
 }
 
 void checkLight(const core::WorldImage& w, Findings& f) {
+    // The scroll is taken in room 9; the thief's haul is taken back in room 45.
+    for (int r : {9, 45}) {
+        if (!isLit(w.rooms[r]))
+            f.error(roomSubject(r), "is dark and has no light switch, but things must be taken here");
+    }
     if (w.rooms[36].dark) f.warning(roomSubject(36), "is dark (the dead player arrives here)");
     for (int r : {19, 21, 24, 25, 26, 27, 28, 38}) {
         if (!isLit(w.rooms[r])) f.warning(roomSubject(r), "is dark and has no light switch");
