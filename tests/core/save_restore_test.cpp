@@ -142,6 +142,17 @@ TEST(SaveRestore, DamagedSavesAreRefused) {
     }
 }
 
+TEST(SaveRestore, SaveFileThatIsADirectory) {
+    GameHarness game;
+    std::filesystem::create_directory(saveFile(game));
+    currentRoom = 3;
+    const std::string before = snapshot();
+    EXPECT_TRUE(contains(game.command("save", {"y"}), "* The game could not be saved *"));
+    EXPECT_FALSE(std::filesystem::exists(game.directory() / "savegame.dat.tmp"));
+    EXPECT_TRUE(contains(game.command("restore", {"y"}), "The saved game is damaged"));
+    EXPECT_EQ(snapshot(), before);
+}
+
 TEST(SaveRestore, LongerFileRestoresItsFirstRecord) {
     GameHarness game;
     currentRoom = 12;
