@@ -23,10 +23,16 @@ std::vector<const TextRef*> refsInOrder(const WorldSource& source) {
     return refs;
 }
 
+// More lines than any text file needs: a block placed beyond is a typing error.
+constexpr int32_t MAX_TEXT_LINES = 1000000;
+
 class Layout {
 public:
     // A block that must start at `line`.
     void fix(const TextRef& ref) {
+        if (*ref.line > MAX_TEXT_LINES)
+            throw SourceError(ref.where.str() + ": line " + std::to_string(*ref.line) + " is beyond the " +
+                              std::to_string(MAX_TEXT_LINES) + " lines a text file may have");
         const auto [it, fresh] = blocks_.emplace(*ref.line, &ref);
         if (!fresh && *it->second->text != *ref.text)
             throw SourceError(ref.where.str() + ": another text already starts at line " +
@@ -54,6 +60,9 @@ public:
     // Each line stored and ended by CR LF; an empty line follows every block.
     std::string bytes(std::optional<int32_t> lineCount) const {
         const int32_t lines = lineCount ? *lineCount : next_ - 1;
+        if (lines > MAX_TEXT_LINES)
+            throw SourceError("text_lines is " + std::to_string(lines) + " (at most " +
+                              std::to_string(MAX_TEXT_LINES) + ")");
         if (lines < next_ - 2)
             throw SourceError("text_lines is " + std::to_string(lines) + ", but the texts fill " +
                               std::to_string(next_ - 2) + " lines");
