@@ -85,7 +85,8 @@ struct AttackCase {
 
 TEST(TurnLoop, UnderAttackOnlyAFewVerbsAreDispatched) {
     const AttackCase cases[] = {
-        {"n", false}, {"take box", false}, {"i", false}, {"go north", true}, {"leave", true}, {"look", true},
+        {"n", false},       {"take box", false}, {"i", false},   {"", false},
+        {"go north", true}, {"leave", true},     {"look", true},
     };
     for (const AttackCase& c : cases) {
         GameHarness game;
