@@ -56,7 +56,7 @@ const BadSource badSources[] = {
     {"rooms:\n  - room: 2\n  - room: 2\n", 3, "room 2 is given twice"},
     {"rooms:\n  - room: 2\n    exits: {nort: 3}\n", 3, "unknown field 'nort'"},
     {"rooms:\n  - room: 2\n    exits: {north: 40000}\n", 3, "north is 40000, outside -32768..32767"},
-    {"rooms:\n  - room: 2\n    dark: maybe\n", 3, "dark must be a whole number"},
+    {"rooms:\n  - room: 2\n    dark: maybe\n", 3, "dark must be true or false"},
     {"texts:\n  51: Hello\n", 2, "a text entry is 51, outside 1..50"},
     {"texts:\n  3: |\n    fine line\n    price 5 \xe2\x82\xac\n", 4, "has no code page 437 form"},
     {"texts:\n  3: \"a\\rb\"\n", 2, "U+000D has no code page 437 form"},

@@ -72,9 +72,11 @@ public:
     uint8_t flag(const char* key) const {
         if (!has(key)) return 0;
         const YAML::Node value = node_[key];
-        const std::string s = value.IsScalar() ? value.Scalar() : "";
-        if (s == "true") return 1;
-        if (s == "false") return 0;
+        bool b = false;
+        if (YAML::convert<bool>::decode(value, b)) return b ? 1 : 0;
+        long long byte = 0;
+        if (!YAML::convert<long long>::decode(value, byte))
+            fail(pos(key), std::string(key) + " must be true or false");
         return static_cast<uint8_t>(integerOf(value, key, 0, 255));
     }
 
