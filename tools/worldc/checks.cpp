@@ -30,6 +30,7 @@ Findings checkWorld(const core::WorldImage& world, const TextLines& text) {
     checkObjects(world, findings);
     checkNames(world, findings);
     checkTexts(world, text, findings);
+    checkTraps(world, findings);
     return findings;
 }
 

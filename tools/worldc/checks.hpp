@@ -46,6 +46,7 @@ void checkMap(const core::WorldImage& world, Findings& findings);
 void checkObjects(const core::WorldImage& world, Findings& findings);
 void checkNames(const core::WorldImage& world, Findings& findings);
 void checkTexts(const core::WorldImage& world, const TextLines& text, Findings& findings);
+void checkTraps(const core::WorldImage& world, Findings& findings);
 
 // All of them.
 Findings checkWorld(const core::WorldImage& world, const TextLines& text);
