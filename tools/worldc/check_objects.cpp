@@ -298,6 +298,8 @@ void checkPlacements(const core::WorldImage& w, Findings& f) {
     for (int creature : {core::obj::RAT, core::obj::SHARK, core::obj::WASP})
         Expect(w, f, creature).listed(true);
     Expect(w, f, core::obj::HEATER).container("things put into the heater burn");
+    Expect(w, f, 69).location(12, "the barbecue is cleaned in room 12");
+    Expect(w, f, core::obj::WOMAN).location(5, "the lady belongs to the lady's bedroom, room 5", false);
     static const int precious[] = {1,  3,  4,  6,  7,  9,  10, 12, 13, 14, 15, 16, 18, 19, 20,
                                    23, 26, 29, 36, 37, 39, 41, 42, 44, 45, 46, 47, 48, 49};
     for (int i : precious) {

@@ -102,7 +102,7 @@ void checkFixedRooms(const core::WorldImage& w, Findings& f) {
     for (int d = NORTH; d <= DOWN; ++d)
         rowing = rowing || w.rooms[24].exits[d] == -10;
     if (!rowing) f.error(roomSubject(24), "no exit is -10: the oars could never row the boat off");
-    for (int r : {2, 5, 9, 13}) {
+    for (int r : {2, 5, 9, 13, 42}) {
         if (!hasPositiveExit(w.rooms[r]))
             f.error(roomSubject(r), "has no ordinary exit out (the special passage only leads in)");
     }
@@ -141,7 +141,7 @@ void checkLight(const core::WorldImage& w, Findings& f) {
             f.error(roomSubject(r), "is dark and has no light switch, but things must be taken here");
     }
     if (w.rooms[36].dark) f.warning(roomSubject(36), "is dark (the dead player arrives here)");
-    for (int r : {19, 21, 24, 25, 26, 27, 28, 38}) {
+    for (int r : {10, 19, 21, 24, 25, 26, 27, 28, 38}) {
         if (!isLit(w.rooms[r])) f.warning(roomSubject(r), "is dark and has no light switch");
     }
 }
