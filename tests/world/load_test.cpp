@@ -45,7 +45,7 @@ protected:
     }
 
     platform::HeadlessBackend backend_{true};
-    TempDir dir_;
+    testing::TempDir dir_;
 };
 
 TEST_F(LoadWorld, CopiesTheRecordAndStartsInObjectZerosRoom) {

@@ -1,20 +1,22 @@
-// A fresh directory for a test's data files, removed afterwards.
+// A fresh directory for a test's files, removed afterwards. Its name holds the
+// test's name and the process id, so runs in several build trees never meet.
 #pragma once
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
 #include <string>
 
-namespace bm::core {
+namespace bm::testing {
 
 class TempDir {
 public:
     TempDir() {
         const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        path_ = std::filesystem::temp_directory_path() /
-                (std::string("bm_world_") + info->test_suite_name() + "_" + info->name());
+        path_ = std::filesystem::temp_directory_path() / (std::string("bm_") + info->test_suite_name() + "_" +
+                                                          info->name() + "_" + std::to_string(getpid()));
         std::filesystem::remove_all(path_);
         std::filesystem::create_directories(path_);
     }
@@ -34,4 +36,4 @@ private:
     std::filesystem::path path_;
 };
 
-}  // namespace bm::core
+}  // namespace bm::testing

@@ -41,7 +41,7 @@ protected:
     }
 
     platform::HeadlessBackend backend_{true};
-    TempDir dir_;
+    testing::TempDir dir_;
 };
 
 TEST_F(TextBlocks, BlocksRunToTheNextEmptyLine) {

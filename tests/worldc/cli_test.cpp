@@ -6,6 +6,8 @@
 #include <fstream>
 #include <string>
 
+#include "tests/world/temp_dir.hpp"
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -29,20 +31,13 @@ Outcome worldc(const std::string& args) {
 
 class WorldcProgram : public ::testing::Test {
 protected:
-    WorldcProgram() {
-        dir_ = fs::temp_directory_path() / (std::string("bm_worldc_cli_") +
-                                            ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(dir_);
-        fs::create_directories(dir_);
-    }
-    ~WorldcProgram() override { fs::remove_all(dir_); }
-
     std::string write(const std::string& yaml) {
         std::ofstream(dir_ / "w.yaml") << yaml;
         return (dir_ / "w.yaml").string();
     }
 
-    fs::path dir_;
+    bm::testing::TempDir temp_;
+    const fs::path& dir_ = temp_.path();
 };
 
 TEST_F(WorldcProgram, CheckNamesEachViolationWithItsSourceLineAndFails) {

@@ -4,6 +4,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "tests/world/temp_dir.hpp"
 #include "tools/worldc/build.hpp"
 #include "tools/worldc/checks.hpp"
 #include "tools/worldc/dump.hpp"
@@ -16,14 +17,6 @@ namespace fs = std::filesystem;
 
 class RoundTrip : public ::testing::Test {
 protected:
-    RoundTrip() {
-        dir_ = fs::temp_directory_path() / (std::string("bm_worldc_rt_") +
-                                            ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(dir_);
-        fs::create_directories(dir_);
-    }
-    ~RoundTrip() override { fs::remove_all(dir_); }
-
     static std::string contents(const fs::path& p) {
         std::ifstream in(p, std::ios::binary);
         std::stringstream s;
@@ -48,7 +41,8 @@ protected:
             << dump.str();
     }
 
-    fs::path dir_;
+    bm::testing::TempDir temp_;
+    const fs::path& dir_ = temp_.path();
 };
 
 TEST_F(RoundTrip, OddBytesAndAwkwardTextsComeBack) {

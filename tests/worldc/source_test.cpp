@@ -6,6 +6,7 @@
 #include <fstream>
 
 #include "core/text_blocks.hpp"
+#include "tests/world/temp_dir.hpp"
 #include "tools/worldc/build.hpp"
 
 namespace bm::worldc {
@@ -13,14 +14,6 @@ namespace {
 
 class SourceFiles : public ::testing::Test {
 protected:
-    SourceFiles() {
-        dir_ = std::filesystem::temp_directory_path() /
-               (std::string("bm_worldc_") + ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        std::filesystem::remove_all(dir_);
-        std::filesystem::create_directories(dir_);
-    }
-    ~SourceFiles() override { std::filesystem::remove_all(dir_); }
-
     std::string write(const std::string& name, const std::string& yaml) {
         std::ofstream(dir_ / name) << yaml;
         return (dir_ / name).string();
@@ -37,7 +30,8 @@ protected:
         return "accepted";
     }
 
-    std::filesystem::path dir_;
+    testing::TempDir temp_;
+    const std::filesystem::path& dir_ = temp_.path();
 };
 
 struct BadSource {
