@@ -49,6 +49,14 @@ TEST_F(WorldcProgram, CheckNamesEachViolationWithItsSourceLineAndFails) {
     EXPECT_NE(run.output.find("warning: "), std::string::npos);
 }
 
+TEST_F(WorldcProgram, ALongTextLineIsToldAtItsLineInTheSource) {
+    const std::string src = write("rooms:\n  - room: 1\n    name: Hall\n    text: |\n      fine\n      " +
+                                  std::string(300, 'x') + "\n");
+    const Outcome run = worldc("check " + src);
+    EXPECT_NE(run.output.find(src + ":6: warning: text line 2: is over 255 characters"), std::string::npos)
+        << run.output;
+}
+
 TEST_F(WorldcProgram, BuildWritesBothFilesAndBadSourceFailsWithItsLine) {
     const Outcome good =
         worldc("build " + write("rooms:\n  - room: 1\n    name: Hall\n") + " " + (dir_ / "out").string());

@@ -2,6 +2,7 @@
 // a world, and dumps a world or save file as source.
 #include <CLI/CLI.hpp>
 #include <iostream>
+#include <optional>
 
 #include "tools/worldc/build.hpp"
 #include "tools/worldc/checks.hpp"
@@ -12,9 +13,35 @@ namespace {
 
 using namespace bm::worldc;
 
+// Where in the source line `n` of the text file was written: the block that
+// holds it, and the line within the block.
+std::optional<SourcePos> textLinePosition(const WorldSource& source, const BuiltWorld& built, int n) {
+    std::optional<SourcePos> found;
+    auto consider = [&](const TextRef& ref, int32_t line) {
+        if (!ref.text || ref.where.file.empty() || line < 1 || n < line ||
+            n >= line + static_cast<int32_t>(ref.text->size()))
+            return;
+        found = ref.where;
+        if (found->line > 0) found->line += n - line;
+    };
+    for (int r = 1; r <= bm::core::ROOM_COUNT; ++r)
+        consider(source.roomText[r], built.world.rooms[r].textLine);
+    for (int i = 0; i < bm::core::OBJECT_COUNT; ++i)
+        consider(source.objectText[i], built.world.objects[i].descriptionLine);
+    for (int k = 1; k <= bm::core::TEXT_ENTRIES; ++k)
+        consider(source.entryText[k], built.world.textIndex.textLine[k]);
+    for (const TextRef& loose : source.looseText)
+        consider(loose, *loose.line);
+    return found;
+}
+
 // The source position of a finding's room, object or text, when known.
-std::string positionOf(const WorldSource& source, const Finding& finding) {
+std::string positionOf(const WorldSource& source, const BuiltWorld& built, const Finding& finding) {
     int n = 0;
+    if (std::sscanf(finding.subject.c_str(), "text line %d", &n) == 1) {
+        const std::optional<SourcePos> at = textLinePosition(source, built, n);
+        return at ? at->str() + ": " : "";
+    }
     const SourcePos* pos = nullptr;
     if (std::sscanf(finding.subject.c_str(), "room %d", &n) == 1 && n >= 1 && n <= bm::core::ROOM_COUNT)
         pos = &source.roomPos[n];
@@ -40,7 +67,7 @@ int runCheck(const std::string& src) {
     for (const Finding& f : findings.list()) {
         const bool error = f.level == Level::error;
         (error ? errors : warnings)++;
-        std::cout << positionOf(source, f) << (error ? "error: " : "warning: ") << f.subject << ": "
+        std::cout << positionOf(source, built, f) << (error ? "error: " : "warning: ") << f.subject << ": "
                   << f.message << "\n";
     }
     std::cout << src << ": " << errors << " errors, " << warnings << " warnings\n";

@@ -165,19 +165,24 @@ Block blockFromSequence(const std::string& file, const YAML::Node& seq) {
     return block;
 }
 
+// Where the first line of a text is written: a block scalar's lines start on
+// the line after its indicator.
+SourcePos firstLineOf(const std::string& file, const YAML::Node& node) {
+    SourcePos where = posOf(file, node);
+    if (node.IsScalar() && node.Scalar().find('\n') != std::string::npos) ++where.line;
+    return where;
+}
+
 std::optional<Block> readText(const std::string& file, const YAML::Node& node) {
     if (!node) return std::nullopt;
     if (node.IsSequence()) return blockFromSequence(file, node);
     if (!node.IsScalar()) fail(posOf(file, node), "a text must be a block of lines");
-    // The lines of a block scalar start on the line after its indicator.
-    SourcePos where = posOf(file, node);
-    if (node.Scalar().find('\n') != std::string::npos) ++where.line;
-    return blockFromText(node.Scalar(), where);
+    return blockFromText(node.Scalar(), firstLineOf(file, node));
 }
 
 TextRef readTextRef(const Fields& f) {
     TextRef ref;
-    ref.where = f.has("text") ? f.pos("text") : f.pos();
+    ref.where = f.has("text") ? firstLineOf(f.file(), f["text"]) : f.pos();
     if (f.has("line")) ref.line = static_cast<int32_t>(f.integer("line", INT32_MIN, INT32_MAX, 0));
     ref.text = readText(f.file(), f["text"]);
     return ref;
@@ -269,7 +274,7 @@ void readTexts(const std::string& file, const YAML::Node& node, WorldSource& sou
         if (kv.second.IsMap()) {
             ref = readTextRef(Fields(file, kv.second, "text " + std::to_string(k), {"line", "text"}));
         } else {
-            ref.where = posOf(file, kv.second);
+            ref.where = firstLineOf(file, kv.second);
             ref.text = readText(file, kv.second);
         }
     }
