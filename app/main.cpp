@@ -53,7 +53,10 @@ void setUpBackend(Machine& m, const app::Options& o) {
 }
 
 void setUpSpeaker(Machine& m, const app::Options& o) {
-    if (o.sound == app::Sound::OFF) return;
+    if (o.sound == app::Sound::OFF) {
+        platform::setBellFallback(false);
+        return;
+    }
     if (o.sound == app::Sound::WAV) {
         auto wav = std::make_unique<platform::WavSpeaker>(o.wavFile);
         m.wav = wav.get();

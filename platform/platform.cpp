@@ -18,6 +18,7 @@ SilentSpeaker silentSpeaker;
 Backend* theBackend = nullptr;
 Speaker* theSpeaker = &silentSpeaker;
 bool fastMode = false;
+bool bellFallback = true;
 
 std::mt19937 generator;
 std::optional<uint32_t> fixedSeed;
@@ -44,6 +45,12 @@ void installSilentSpeaker() { theSpeaker = &silentSpeaker; }
 Speaker& speaker() { return *theSpeaker; }
 
 void setFast(bool fast) { fastMode = fast; }
+
+void setBellFallback(bool enabled) { bellFallback = enabled; }
+
+void bellIfSilent() {
+    if (bellFallback && !theSpeaker->audible()) backend().bell();
+}
 
 void toneOn(int hz) { theSpeaker->toneOn(hz); }
 void toneOff() { theSpeaker->toneOff(); }

@@ -62,7 +62,7 @@ public:
     virtual void toneOff() = 0;
     // The platform's waits pass through here so a rendering keeps the timeline.
     virtual void advance(int /*ms*/) {}
-    // False when tones are silent (no device, --sound off): beeps then ring the bell.
+    // False when tones are silent: a beep then rings the terminal's bell instead.
     virtual bool audible() const { return false; }
 };
 
@@ -75,6 +75,12 @@ bool plainMode();
 
 void installSpeaker(Speaker& speaker);  // default: silent
 void installSilentSpeaker();
+
+// --sound off: no tones and no terminal bell either.
+void setBellFallback(bool enabled);
+
+// Rings the terminal's bell when the tones cannot be heard (and sound is not off).
+void bellIfSilent();
 Speaker& speaker();
 
 // --fast: waits, tones and pop-up timers take no real time.

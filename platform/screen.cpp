@@ -10,7 +10,7 @@ namespace {
 // cannot be heard.
 void bell() {
     if (!speaker().audible()) {
-        backend().bell();
+        bellIfSilent();
         return;
     }
     toneOn(800);

@@ -87,7 +87,7 @@ void tone(int hz, int ms) {
 
 void beep() {
     tone(500, 15);
-    if (!platform::speaker().audible()) platform::backend().bell();
+    platform::bellIfSilent();
 }
 
 uint8_t readKey(const KeySet& allowed) {

@@ -101,6 +101,13 @@ TEST_F(ScreenTest, TheBellCharacterRingsTheTerminalWhenTonesAreSilent) {
     EXPECT_EQ(backend_.clock(), 0);
 }
 
+TEST_F(ScreenTest, SoundOffSilencesTheTerminalBellToo) {
+    setBellFallback(false);
+    screen().write(7);
+    setBellFallback(true);
+    EXPECT_EQ(backend_.bells(), 0);
+}
+
 TEST(PlainScreen, TheBellCharacterIsSilentInPlainMode) {
     HeadlessBackend plain(true);
     install(plain);
