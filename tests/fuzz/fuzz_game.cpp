@@ -1,0 +1,142 @@
+#include "tests/fuzz/fuzz_game.hpp"
+
+#include <unistd.h>
+
+#include <algorithm>
+#include <fstream>
+#include <stdexcept>
+
+#include "actions/actions.hpp"
+#include "core/save_file.hpp"
+#include "core/turn_loop.hpp"
+#include "core/world.hpp"
+#include "platform/screen.hpp"
+#include "responses/responses.hpp"
+#include "ui/help.hpp"
+#include "ui/tunes.hpp"
+
+namespace bm::fuzz {
+
+namespace {
+
+// Removed again when the process ends normally.
+class ProcessDirectory {
+public:
+    ProcessDirectory()
+        : path_(std::filesystem::temp_directory_path() / ("bm-fuzz-" + std::to_string(::getpid()))) {}
+    ~ProcessDirectory() {
+        std::error_code error;
+        std::filesystem::remove_all(path_, error);
+    }
+    ProcessDirectory(const ProcessDirectory&) = delete;
+    ProcessDirectory& operator=(const ProcessDirectory&) = delete;
+    const std::filesystem::path& path() const { return path_; }
+
+private:
+    std::filesystem::path path_;
+};
+
+const std::filesystem::path& processDirectory() {
+    static const ProcessDirectory dir;
+    return dir.path();
+}
+
+void registerEverything() {
+    static bool done = false;
+    if (done) return;
+    core::registerCore();
+    actions::registerActions();
+    responses::registerResponses();
+    ui::registerHelpKeys();
+    ui::registerTunes();
+    done = true;
+}
+
+}  // namespace
+
+std::filesystem::path gameWorld() { return BM_BINARY_DIR; }
+
+const std::vector<std::filesystem::path>& fixtureWorlds() {
+    static const std::vector<std::filesystem::path> worlds = [] {
+        std::vector<std::filesystem::path> found;
+        std::error_code error;
+        for (const auto& entry : std::filesystem::directory_iterator(BM_FIXTURES_DIR, error)) {
+            if (std::filesystem::exists(entry.path() / "gamefile.dat")) found.push_back(entry.path());
+        }
+        std::sort(found.begin(), found.end());
+        return found;
+    }();
+    return worlds;
+}
+
+std::filesystem::path scratchDirectory(const std::string& name, const std::filesystem::path& world) {
+    const std::filesystem::path dir = processDirectory() / name;
+    std::filesystem::create_directories(dir);
+    for (const char* file : {"gamefile.dat", "gametext.dat"}) {
+        std::filesystem::copy_file(world / file, dir / file,
+                                   std::filesystem::copy_options::overwrite_existing);
+    }
+    std::error_code error;
+    std::filesystem::remove(dir / "savegame.dat", error);
+    std::filesystem::remove(dir / "savegame.dat.tmp", error);
+    return dir;
+}
+
+void writeFile(const std::filesystem::path& path, Bytes bytes) {
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    if (!out) throw std::runtime_error("cannot write " + path.string());
+}
+
+void writeFile(const std::filesystem::path& path, std::string_view bytes) {
+    writeFile(path, Bytes(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size()));
+}
+
+std::vector<std::string> splitLines(std::string_view text) {
+    std::vector<std::string> lines;
+    std::size_t start = 0;
+    while (start < text.size()) {
+        const std::size_t end = std::min(text.find('\n', start), text.size());
+        lines.emplace_back(text.substr(start, end - start));
+        start = end + 1;
+    }
+    return lines;
+}
+
+void setUpRun(platform::Backend& backend, const std::filesystem::path& dir, uint32_t seed, bool events) {
+    platform::screen().reset();
+    platform::install(backend);
+    platform::installSilentSpeaker();
+    platform::setFast(true);
+    platform::seedRandom(seed);
+    core::setGameDirectory(dir);
+    core::setSaveFiles(nullptr);
+    registerEverything();
+    core::setEventsEnabled(events);
+    // What a fresh process starts with, so one input plays the same alone or
+    // after thousands of others.
+    core::commandOk = false;
+    core::hutWarnings = 0;
+}
+
+int playRun() {
+    try {
+        core::startRun();
+        core::runGames();
+    } catch (const platform::RunEnded& end) {
+        return end.status;
+    }
+}
+
+int playOn() {
+    try {
+        for (;;) {
+            core::playTurn();
+            if (core::stopGame) core::startGame();
+        }
+    } catch (const platform::RunEnded& end) {
+        return end.status;
+    }
+}
+
+}  // namespace bm::fuzz

@@ -1,0 +1,15 @@
+// Command lines that walk a loaded world through most of the game: every
+// direction, the panels and pages, take and drop, and a verb on each named
+// object, so a strange world is played and not only loaded.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "core/world.hpp"
+
+namespace bm::fuzz {
+
+std::vector<std::string> probeScript(const core::WorldImage& world);
+
+}  // namespace bm::fuzz

@@ -1,0 +1,42 @@
+#include <string_view>
+
+#include "platform/headless/headless.hpp"
+#include "tests/fuzz/fuzz_game.hpp"
+#include "tests/fuzz/fuzz_targets.hpp"
+
+namespace bm::fuzz {
+
+namespace {
+
+std::filesystem::path worldFor(int choice) {
+    const auto& fixtures = fixtureWorlds();
+    if (choice == 0 || fixtures.empty()) return gameWorld();
+    return fixtures[static_cast<std::size_t>(choice - 1) % fixtures.size()];
+}
+
+}  // namespace
+
+int fuzzTurns(const uint8_t* data, std::size_t size) {
+    if (size == 0) return 0;
+    const bool keys = (data[0] & 1) != 0;
+    const int world = (data[0] >> 1) & 7;
+    const uint32_t seed = data[0] >> 4;
+    const std::string_view input(reinterpret_cast<const char*>(data + 1), size - 1);
+
+    platform::HeadlessBackend backend(!keys);
+    setUpRun(backend, scratchDirectory("turns", worldFor(world)), seed, true);
+    // The title screen's Enter, so every input starts at the prompt.
+    if (keys) {
+        backend.pushKey(13);
+        for (char c : input)
+            backend.pushKey(static_cast<uint8_t>(c));
+    } else {
+        backend.pushLine("");
+        for (const std::string& line : splitLines(input))
+            backend.pushLine(line);
+    }
+    playRun();
+    return 0;
+}
+
+}  // namespace bm::fuzz

@@ -1,0 +1,69 @@
+#include <array>
+#include <cstdint>
+#include <cstdlib>
+#include <optional>
+#include <string>
+
+#include "core/text_blocks.hpp"
+#include "core/world.hpp"
+#include "platform/headless/headless.hpp"
+#include "tests/fuzz/fuzz_game.hpp"
+#include "tests/fuzz/fuzz_targets.hpp"
+#include "tests/fuzz/probe_script.hpp"
+
+namespace bm::fuzz {
+
+namespace {
+
+// Line numbers at the start, around the game's blocks and past the end.
+constexpr std::array<int32_t, 8> TEXT_PROBES = {-5, 0, 1, 2, 3, 255, 256, 1000};
+
+std::optional<core::WorldImage> imageOf(Bytes bytes) {
+    if (bytes.size() < core::WORLD_IMAGE_SIZE) return std::nullopt;
+    return core::decodeWorld(bytes.first<core::WORLD_IMAGE_SIZE>());
+}
+
+const core::WorldImage& gameImage() {
+    static const core::WorldImage image = [] {
+        std::string error;
+        return core::readImageFile(gameWorld() / "gamefile.dat", error).value();
+    }();
+    return image;
+}
+
+// The game refuses exactly the files that are too short or hold a number
+// that would index outside the tables.
+bool refused(const std::optional<core::WorldImage>& world) { return !world || core::findOutOfRange(*world); }
+
+void printProbes() {
+    try {
+        for (int32_t line : TEXT_PROBES)
+            core::printTextBlock(line);
+        for (int k = 1; k <= core::TEXT_ENTRIES; ++k)
+            core::printTextEntry(k);
+    } catch (const platform::RunEnded&) {
+    }
+}
+
+}  // namespace
+
+int fuzzWorldFiles(const uint8_t* data, std::size_t size) {
+    if (size == 0) return 0;
+    const bool textFile = (data[0] & 1) != 0;
+    const Bytes file(data + 1, size - 1);
+    const std::filesystem::path dir = scratchDirectory("world_files", gameWorld());
+    writeFile(dir / (textFile ? "gametext.dat" : "gamefile.dat"), file);
+
+    platform::HeadlessBackend backend(true);
+    setUpRun(backend, dir, 1, false);
+    backend.pushLine("");
+    const std::optional<core::WorldImage> world = textFile ? gameImage() : imageOf(file);
+    for (const std::string& line : probeScript(world ? *world : core::WorldImage{}))
+        backend.pushLine(line);
+    const int status = playRun();
+    if ((status == 2) != refused(world)) std::abort();
+    if (textFile) printProbes();
+    return 0;
+}
+
+}  // namespace bm::fuzz
