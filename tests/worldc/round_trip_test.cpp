@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <random>
 #include <sstream>
 
 #include "tests/world/temp_dir.hpp"
@@ -73,6 +74,28 @@ TEST_F(RoundTrip, OddBytesAndAwkwardTextsComeBack) {
     s.looseText.push_back(TextRef{40, Block{"Nobody points here."}, {}});
     s.textLineCount = 60;
     expectRoundTrip(buildWorld(s));
+}
+
+// Any image and any text file of CR LF lines, whatever bytes they hold.
+TEST_F(RoundTrip, RandomImagesAndTextsComeBack) {
+    std::mt19937 random(11);
+    for (int round = 0; round < 20; ++round) {
+        core::ImageBytes image{};
+        for (uint8_t& b : image)
+            b = static_cast<uint8_t>(round % 2 == 1 || random() % 8 == 0 ? random() : 0);
+        std::string text;
+        for (int line = static_cast<int>(random() % 40); line > 0; --line) {
+            for (int n = static_cast<int>(random() % 6); n > 0; --n) {
+                const auto stored = static_cast<char>(random());
+                if (stored != '\r' && stored != 26) text.push_back(stored);
+            }
+            text += "\r\n";
+        }
+        BuiltWorld built;
+        built.world = core::decodeWorld(image);
+        built.text = text;
+        expectRoundTrip(built);
+    }
 }
 
 TEST_F(RoundTrip, TheGamesOwnWorldComesBack) {
