@@ -133,8 +133,9 @@ std::string systemError(int err) {
     return std::string(std::strerror(err)) + " (error " + std::to_string(err) + ")";
 }
 
-// The error number of a read that came up short without a system error.
-constexpr int SHORT_READ_ERROR = 100;
+// The error numbers of a read that came up short without a system error, and
+// of a number that would index outside the tables.
+constexpr int SHORT_READ_ERROR = 100, RANGE_ERROR = 201;
 
 bool inSet(std::initializer_list<int> set, int room) {
     for (int member : set) {
@@ -251,7 +252,8 @@ void loadWorld() {
     std::string error;
     const std::optional<WorldImage> world = readImageFile(file, error);
     if (!world) dataFileFailure(file, error);
-    if (const auto bad = findOutOfRange(*world)) dataFileFailure(file, *bad);
+    if (const auto bad = findOutOfRange(*world))
+        dataFileFailure(file, *bad + " (error " + std::to_string(RANGE_ERROR) + ")");
     setWorld(*world);
     currentRoom = objects[obj::PLAYER].location;
     textIndex = world->textIndex;

@@ -88,7 +88,8 @@ TEST_F(LoadWorld, NumbersOutsideTheTablesStopTheRunNamingTheField) {
     WorldImage w = smallWorld();
     w.rooms[12].exits[WEST] = 60;
     dir_.write("gamefile.dat", imageText(w));
-    EXPECT_EQ(refusal(), std::make_pair(2, named("gamefile.dat", "room 12, exit 7 is 60, above room 55")));
+    EXPECT_EQ(refusal(),
+              std::make_pair(2, named("gamefile.dat", "room 12, exit 7 is 60, above room 55 (error 201)")));
 }
 
 TEST_F(LoadWorld, ExitsBelowMinusTenAndLocationsAbove57AreLegal) {
