@@ -1,5 +1,6 @@
 #include "core/text_blocks.hpp"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -22,51 +23,78 @@ constexpr std::size_t MAX_LINE = 255;
     dataFileFailure(textFile, std::string(std::strerror(err)) + " (error " + std::to_string(err) + ")");
 }
 
-// The text file read line by line from its start. After byte 26 or the end of
-// the data every read gives an empty line.
+// The text file read line by line from its start, a chunk at a time. After
+// byte 26 or the end of the data every read gives an empty line.
 class TextReader {
 public:
     TextReader() {
         errno = 0;
         file_ = std::fopen(textFile.c_str(), "rb");
         if (file_ == nullptr) textFileFailure(errno);
+        std::setvbuf(file_, nullptr, _IONBF, 0);
     }
     ~TextReader() { std::fclose(file_); }
     TextReader(const TextReader&) = delete;
     TextReader& operator=(const TextReader&) = delete;
 
+    // Passes over one whole line and its line end.
+    void skipLine() {
+        while (available()) {
+            const char* cr = static_cast<const char*>(std::memchr(chunk_ + pos_, CR, end_ - pos_));
+            if (cr != nullptr) {
+                pos_ = static_cast<std::size_t>(cr - chunk_) + 1;
+                skipLineFeed();
+                return;
+            }
+            pos_ = end_;
+        }
+    }
+
     // The stored characters of the next line, at most 255 of them; the rest
     // of the line and its line end are skipped.
     std::string readLine() {
         std::string line;
-        while (!ended_) {
-            const int c = next();
-            if (c == EOF || c == END_OF_FILE_MARK) {
-                ended_ = true;
-            } else if (c == CR) {
+        while (available()) {
+            const char* from = chunk_ + pos_;
+            const char* cr = static_cast<const char*>(std::memchr(from, CR, end_ - pos_));
+            const std::size_t length = cr != nullptr ? static_cast<std::size_t>(cr - from) : end_ - pos_;
+            line.append(from, std::min(length, MAX_LINE - std::min(line.size(), MAX_LINE)));
+            pos_ += length;
+            if (cr != nullptr) {
+                ++pos_;
                 skipLineFeed();
                 break;
-            } else if (line.size() < MAX_LINE) {
-                line.push_back(static_cast<char>(c));
             }
         }
         return line;
     }
 
 private:
-    int next() {
+    // True when a character waits in the chunk, reading the next chunk if
+    // need be.
+    bool available() {
+        if (pos_ < end_) return true;
+        if (ended_) return false;
         errno = 0;
-        const int c = std::getc(file_);
-        if (c == EOF && std::ferror(file_)) textFileFailure(errno);
-        return c;
+        end_ = std::fread(chunk_, 1, CHUNK, file_);
+        pos_ = 0;
+        if (end_ < CHUNK && std::ferror(file_)) textFileFailure(errno);
+        if (const void* mark = std::memchr(chunk_, END_OF_FILE_MARK, end_)) {
+            end_ = static_cast<std::size_t>(static_cast<const char*>(mark) - chunk_);
+            ended_ = true;
+        }
+        ended_ = ended_ || end_ < CHUNK;
+        return pos_ < end_;
     }
 
     void skipLineFeed() {
-        const int c = next();
-        if (c != LF && c != EOF) std::ungetc(c, file_);
+        if (available() && chunk_[pos_] == LF) ++pos_;
     }
 
+    static constexpr std::size_t CHUNK = 16384;
     std::FILE* file_;
+    char chunk_[CHUNK];
+    std::size_t pos_ = 0, end_ = 0;
     bool ended_ = false;
 };
 
@@ -87,7 +115,7 @@ void openTextFile(const std::filesystem::path& path) {
 void printTextBlock(int32_t line) {
     TextReader reader;
     for (int32_t skipped = 1; skipped < line; ++skipped)
-        reader.readLine();
+        reader.skipLine();
     for (;;) {
         const std::string stored = reader.readLine();
         if (stored.empty()) return;

@@ -101,6 +101,34 @@ TEST_F(TextBlocks, Byte26EndsTheFile) {
     EXPECT_EQ(print(3), "");
 }
 
+TEST_F(TextBlocks, LinesAreFoundFarIntoALongFile) {
+    std::string bytes;
+    for (int i = 1; i <= 5000; ++i)
+        bytes += stored("line " + std::to_string(i)) + "\r\n";
+    use(bytes);
+    EXPECT_EQ(print(4999), "line 4999\nline 5000\n");
+    EXPECT_EQ(print(1), print(1));
+}
+
+// The file is read in pieces; a line end or a long line that straddles two
+// pieces is read as if the file came in one, wherever the pieces end.
+TEST_F(TextBlocks, ALineEndAcrossTwoReadsIsOneLineEnd) {
+    for (std::size_t size : {4096u, 8192u, 16384u, 32768u, 65536u}) {
+        for (std::size_t n = size - 3; n <= size + 1; ++n) {
+            use(std::string(n, 'a') + "\r\n" + stored("next") + "\r\n\r\n" + stored("after"));
+            EXPECT_EQ(print(1), std::string(255, static_cast<char>('a' - TEXT_OFFSET)) + "\nnext\n") << n;
+            EXPECT_EQ(print(2), "next\n") << n;
+            EXPECT_EQ(print(4), "after\n") << n;
+        }
+    }
+}
+
+TEST_F(TextBlocks, Byte26FarIntoTheFileEndsIt) {
+    use(std::string(40000, 'a') + "\r\n" + stored("two") + "\x1a" + stored("x") + "\r\n" + stored("three"));
+    EXPECT_EQ(print(2), "two\n");
+    EXPECT_EQ(print(3), "");
+}
+
 TEST_F(TextBlocks, TextEntriesPrintTheBlockTheirLineNumberNames) {
     use(file({"First.", "", "Entry seven."}));
     textIndex.textLine[7] = 3;
