@@ -1,5 +1,7 @@
 #include "platform/screen.hpp"
 
+#include <algorithm>
+
 #include "platform/platform.hpp"
 
 namespace bm::platform {
@@ -47,27 +49,22 @@ void Screen::gotoXY(int x, int y) {
     y_ = y;
 }
 
+Cell* Screen::rowStart(int row) { return &cells_[(row - 1) * SCREEN_COLUMNS + window_.left - 1]; }
+
 void Screen::fillRow(int row, int left, int right) {
-    for (int c = left; c <= right; ++c)
-        setCell(c - 1, row - 1, makeCell(' ', attr_));
+    std::fill_n(&cells_[(row - 1) * SCREEN_COLUMNS + left - 1], right - left + 1, makeCell(' ', attr_));
 }
 
 void Screen::scrollUp() {
-    for (int row = window_.top; row < window_.bottom; ++row) {
-        for (int c = window_.left; c <= window_.right; ++c) {
-            setCell(c - 1, row - 1, cell(c - 1, row));
-        }
-    }
+    for (int row = window_.top; row < window_.bottom; ++row)
+        std::copy_n(rowStart(row + 1), window_.width(), rowStart(row));
     fillRow(window_.bottom, window_.left, window_.right);
 }
 
 void Screen::insertLine() {
     const int row = screenRow();
-    for (int r = window_.bottom; r > row; --r) {
-        for (int c = window_.left; c <= window_.right; ++c) {
-            setCell(c - 1, r - 1, cell(c - 1, r - 2));
-        }
-    }
+    for (int r = window_.bottom; r > row; --r)
+        std::copy_n(rowStart(r - 1), window_.width(), rowStart(r));
     fillRow(row, window_.left, window_.right);
 }
 

@@ -74,6 +74,7 @@ public:
 private:
     void lineFeed();
     void fillRow(int row, int left, int right);
+    Cell* rowStart(int row);  // the window's first cell in a 1-based screen row
 
     std::array<Cell, SCREEN_COLUMNS * SCREEN_ROWS> cells_{};
     Rect window_{};
