@@ -66,6 +66,9 @@ bool validCodePoint(char32_t cp, int length) {
 char32_t cp437ToUnicode(uint8_t ch) { return UNICODE_OF[ch]; }
 
 std::optional<uint8_t> toCp437(char32_t glyph) {
+    // Printable ASCII is its own character, and the search below would find
+    // nothing earlier: the quick answer for almost everything typed.
+    if (glyph >= 0x20 && glyph < 0x7F) return static_cast<uint8_t>(glyph);
     // From 1 up: byte 0 shares the space's glyph, and a space is 32.
     for (int ch = 1; ch < 256; ++ch) {
         if (UNICODE_OF[ch] == glyph) return static_cast<uint8_t>(ch);

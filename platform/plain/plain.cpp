@@ -2,8 +2,10 @@
 
 #include <unistd.h>
 
+#include <array>
 #include <chrono>
 #include <iostream>
+#include <string>
 #include <thread>
 
 #include "platform/cp437.hpp"
@@ -28,6 +30,22 @@ std::optional<std::string> PlainBackend::readLine() {
     return utf8ToCp437(line);
 }
 
+namespace {
+
+// The UTF-8 form of every code page 437 character, made once.
+const std::string& glyph(uint8_t ch) {
+    static const std::array<std::string, 256> glyphs = [] {
+        std::array<std::string, 256> all;
+        for (int c = 0; c < 256; ++c)
+            all[c] = utf8Encode(cp437ToUnicode(static_cast<uint8_t>(c)));
+        return all;
+    }();
+    return glyphs[ch];
+}
+
+}  // namespace
+
+// Straight into the stream's buffer: this runs for every character printed.
 void PlainBackend::textOut(uint8_t ch) {
     switch (ch) {
         case 7:   // a beep prints nothing
@@ -35,10 +53,15 @@ void PlainBackend::textOut(uint8_t ch) {
         case 13:  // a line ends with LF alone
             return;
         case 10:
-            out_ << '\n';
+            out_.rdbuf()->sputc('\n');
             return;
         default:
-            out_ << utf8Encode(cp437ToUnicode(ch));
+            const std::string& utf8 = glyph(ch);
+            if (utf8.size() == 1) {
+                out_.rdbuf()->sputc(utf8[0]);
+            } else {
+                out_.rdbuf()->sputn(utf8.data(), static_cast<std::streamsize>(utf8.size()));
+            }
     }
 }
 
