@@ -138,9 +138,14 @@ void lookupWord() {
     skipArticle();
     lastMatch = VocabEntry{};
     if (lineIsBlank()) return;
+    // The line is not blank and starts with no space, so a word can only
+    // match if it starts with the line's first character: a quick test first.
+    const char first = commandLine[0];
     for (int i = 1; i <= VOCABULARY_SIZE; ++i) {
         const VocabEntry& entry = vocabulary[i];
-        if (entry.word.size() > lastMatch.word.size() && matchesFront(entry.word)) lastMatch = entry;
+        if (entry.word.size() > lastMatch.word.size() && entry.word[0] == first && matchesFront(entry.word)) {
+            lastMatch = entry;
+        }
     }
     if (lastMatch.empty()) {
         refuseUnknownWord();
