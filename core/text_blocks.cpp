@@ -37,17 +37,20 @@ public:
     TextReader(const TextReader&) = delete;
     TextReader& operator=(const TextReader&) = delete;
 
-    // Passes over one whole line and its line end.
-    void skipLine() {
+    // Passes over one whole line and its line end; false when the file has
+    // no more lines.
+    bool skipLine() {
+        if (!available()) return false;
         while (available()) {
             const char* cr = static_cast<const char*>(std::memchr(chunk_ + pos_, CR, end_ - pos_));
             if (cr != nullptr) {
                 pos_ = static_cast<std::size_t>(cr - chunk_) + 1;
                 skipLineFeed();
-                return;
+                return true;
             }
             pos_ = end_;
         }
+        return true;
     }
 
     // The stored characters of the next line, at most 255 of them; the rest
@@ -114,8 +117,10 @@ void openTextFile(const std::filesystem::path& path) {
 
 void printTextBlock(int32_t line) {
     TextReader reader;
-    for (int32_t skipped = 1; skipped < line; ++skipped)
-        reader.skipLine();
+    // A line far past the end of the file stops the skipping at the end.
+    int32_t skipped = 1;
+    while (skipped < line && reader.skipLine())
+        ++skipped;
     for (;;) {
         const std::string stored = reader.readLine();
         if (stored.empty()) return;
