@@ -1,11 +1,53 @@
 #include "platform/sound/audio_speaker.hpp"
 
 #include <SDL.h>
+#include <dlfcn.h>
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <optional>
+
 namespace bm::platform {
 namespace {
+
+// The sound library is opened only when a speaker is made, so a silent run
+// (plain mode, --sound off) starts without loading it and the dozens of
+// libraries it needs. Without it the speaker stays silent.
+struct Sdl {
+    decltype(&SDL_LogSetOutputFunction) logSetOutputFunction;
+    decltype(&SDL_SetHint) setHint;
+    decltype(&SDL_InitSubSystem) initSubSystem;
+    decltype(&SDL_QuitSubSystem) quitSubSystem;
+    decltype(&SDL_OpenAudioDevice) openAudioDevice;
+    decltype(&SDL_PauseAudioDevice) pauseAudioDevice;
+    decltype(&SDL_CloseAudioDevice) closeAudioDevice;
+};
+
+template <typename F>
+bool resolve(void* library, const char* name, F& f) {
+    f = reinterpret_cast<F>(dlsym(library, name));
+    return f != nullptr;
+}
+
+// The library stays open for the rest of the run once it has been found.
+const Sdl* sdl() {
+    static const std::optional<Sdl> loaded = []() -> std::optional<Sdl> {
+        void* library = dlopen("libSDL2-2.0.so.0", RTLD_NOW | RTLD_LOCAL);
+        if (library == nullptr) return std::nullopt;
+        Sdl s{};
+        if (resolve(library, "SDL_LogSetOutputFunction", s.logSetOutputFunction) &&
+            resolve(library, "SDL_SetHint", s.setHint) &&
+            resolve(library, "SDL_InitSubSystem", s.initSubSystem) &&
+            resolve(library, "SDL_QuitSubSystem", s.quitSubSystem) &&
+            resolve(library, "SDL_OpenAudioDevice", s.openAudioDevice) &&
+            resolve(library, "SDL_PauseAudioDevice", s.pauseAudioDevice) &&
+            resolve(library, "SDL_CloseAudioDevice", s.closeAudioDevice)) {
+            return s;
+        }
+        return std::nullopt;
+    }();
+    return loaded ? &*loaded : nullptr;
+}
 
 constexpr int16_t AMPLITUDE = 3000;
 
@@ -41,10 +83,12 @@ private:
 }  // namespace
 
 AudioSpeaker::AudioSpeaker() {
-    SDL_LogSetOutputFunction(discardLog, nullptr);
-    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     QuietStderr quiet;
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return;
+    const Sdl* lib = sdl();
+    if (lib == nullptr) return;
+    lib->logSetOutputFunction(discardLog, nullptr);
+    lib->setHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    if (lib->initSubSystem(SDL_INIT_AUDIO) != 0) return;
     SDL_AudioSpec wanted{};
     wanted.freq = 44100;
     wanted.format = AUDIO_S16SYS;
@@ -53,19 +97,19 @@ AudioSpeaker::AudioSpeaker() {
     wanted.callback = fillCallback;
     wanted.userdata = this;
     SDL_AudioSpec got{};
-    device_ = SDL_OpenAudioDevice(nullptr, 0, &wanted, &got, SDL_AUDIO_ALLOW_FREQUENCY_CHANGE);
+    device_ = lib->openAudioDevice(nullptr, 0, &wanted, &got, SDL_AUDIO_ALLOW_FREQUENCY_CHANGE);
     if (device_ == 0) {
-        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        lib->quitSubSystem(SDL_INIT_AUDIO);
         return;
     }
     sampleRate_ = got.freq;
-    SDL_PauseAudioDevice(device_, 0);
+    lib->pauseAudioDevice(device_, 0);
 }
 
 AudioSpeaker::~AudioSpeaker() {
     if (device_ == 0) return;
-    SDL_CloseAudioDevice(device_);
-    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    sdl()->closeAudioDevice(device_);
+    sdl()->quitSubSystem(SDL_INIT_AUDIO);
 }
 
 void AudioSpeaker::fill(int16_t* samples, int count) {
