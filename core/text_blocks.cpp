@@ -23,6 +23,27 @@ constexpr std::size_t MAX_LINE = 255;
     dataFileFailure(textFile, std::string(std::strerror(err)) + " (error " + std::to_string(err) + ")");
 }
 
+// Sixteen bytes compared at once, with the vector extension of GCC and clang
+// (plain code where the machine has no vector registers).
+using Bytes16 = uint8_t __attribute__((vector_size(16)));
+
+// How many line ends (CR) the bytes hold.
+std::size_t countLineEnds(const char* bytes, std::size_t n) {
+    constexpr Bytes16 CRS = {CR, CR, CR, CR, CR, CR, CR, CR, CR, CR, CR, CR, CR, CR, CR, CR};
+    std::size_t total = 0, i = 0;
+    while (n - i >= sizeof(Bytes16)) {
+        Bytes16 lanes{};  // a count per lane, at most 255 before it would wrap
+        for (int step = 0; step < 255 && n - i >= sizeof(Bytes16); ++step, i += sizeof(Bytes16)) {
+            Bytes16 v;
+            std::memcpy(&v, bytes + i, sizeof v);
+            lanes -= reinterpret_cast<Bytes16>(v == CRS);  // a match is all ones: minus -1
+        }
+        for (std::size_t lane = 0; lane < sizeof(Bytes16); ++lane)
+            total += lanes[lane];
+    }
+    return total + static_cast<std::size_t>(std::count(bytes + i, bytes + n, static_cast<char>(CR)));
+}
+
 // The text file read line by line from its start, a chunk at a time. After
 // byte 26 or the end of the data every read gives an empty line.
 class TextReader {
@@ -37,20 +58,19 @@ public:
     TextReader(const TextReader&) = delete;
     TextReader& operator=(const TextReader&) = delete;
 
-    // Passes over one whole line and its line end; false when the file has
-    // no more lines.
-    bool skipLine() {
-        if (!available()) return false;
-        while (available()) {
-            const char* cr = static_cast<const char*>(std::memchr(chunk_ + pos_, CR, end_ - pos_));
-            if (cr != nullptr) {
-                pos_ = static_cast<std::size_t>(cr - chunk_) + 1;
-                skipLineFeed();
-                return true;
-            }
-            pos_ = end_;
+    // Passes over `count` whole lines and their line ends, or up to the end
+    // of the file. The line ends are counted a block at a time; only the block
+    // that holds the last of them is searched line by line.
+    void skipLines(int32_t count) {
+        while (count > 0 && available()) {
+            const std::size_t block = std::min(end_ - pos_, BLOCK);
+            const auto ends = static_cast<int32_t>(countLineEnds(chunk_ + pos_, block));
+            if (ends >= count) break;
+            count -= ends;
+            pos_ += block;
         }
-        return true;
+        while (count > 0 && skipLine())
+            --count;
     }
 
     // The stored characters of the next line, at most 255 of them; the rest
@@ -73,6 +93,22 @@ public:
     }
 
 private:
+    // Passes over one whole line and its line end; false when the file has
+    // no more lines.
+    bool skipLine() {
+        if (!available()) return false;
+        while (available()) {
+            const char* cr = static_cast<const char*>(std::memchr(chunk_ + pos_, CR, end_ - pos_));
+            if (cr != nullptr) {
+                pos_ = static_cast<std::size_t>(cr - chunk_) + 1;
+                skipLineFeed();
+                return true;
+            }
+            pos_ = end_;
+        }
+        return true;
+    }
+
     // True when a character waits in the chunk, reading the next chunk if
     // need be.
     bool available() {
@@ -94,7 +130,7 @@ private:
         if (available() && chunk_[pos_] == LF) ++pos_;
     }
 
-    static constexpr std::size_t CHUNK = 16384;
+    static constexpr std::size_t CHUNK = 16384, BLOCK = 1024;
     std::FILE* file_;
     char chunk_[CHUNK];
     std::size_t pos_ = 0, end_ = 0;
@@ -117,10 +153,7 @@ void openTextFile(const std::filesystem::path& path) {
 
 void printTextBlock(int32_t line) {
     TextReader reader;
-    // A line far past the end of the file stops the skipping at the end.
-    int32_t skipped = 1;
-    while (skipped < line && reader.skipLine())
-        ++skipped;
+    if (line > 1) reader.skipLines(line - 1);
     for (;;) {
         const std::string stored = reader.readLine();
         if (stored.empty()) return;
