@@ -12,7 +12,19 @@
 
 namespace bm::platform {
 
-PlainBackend::PlainBackend() : PlainBackend(std::cin, std::cout, isatty(STDIN_FILENO) == 0) {}
+namespace {
+
+// The C++ streams with buffers of their own rather than going through C's
+// stdio for every character; nothing else in the game reads stdin or writes
+// stdout. Before any input or output, as the streams require.
+std::istream& unsyncedIn() {
+    std::ios_base::sync_with_stdio(false);
+    return std::cin;
+}
+
+}  // namespace
+
+PlainBackend::PlainBackend() : PlainBackend(unsyncedIn(), std::cout, isatty(STDIN_FILENO) == 0) {}
 
 PlainBackend::PlainBackend(std::istream& in, std::ostream& out, bool echo)
     : in_(in), out_(out), echo_(echo) {}
