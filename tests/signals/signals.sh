@@ -1,0 +1,156 @@
+#!/usr/bin/env bash
+# The full-screen game in a real terminal (a tmux pane of 80 x 25), ended or
+# disturbed in one way. Whatever happens the terminal settings (stty -g) are
+# the same afterwards and the shell's screen is back.
+#   signals.sh BRINDLEMOOR WORLD_DIR CASE
+# CASE: sigint, sigterm, sighup (the signal while the player types at the
+# prompt), text_error (gametext.dat vanishes during play), world_error (a
+# damaged gamefile.dat), resize (below 80 x 25 and back during a pop-up),
+# redirected (stdout is a file).
+set -uo pipefail
+
+SKIP=77
+game=$1
+world=$2
+case=$3
+
+command -v tmux >/dev/null || { echo "tmux is not installed"; exit $SKIP; }
+[ -f "$world/gamefile.dat" ] || { echo "no gamefile.dat in $world"; exit 1; }
+
+work=$(mktemp -d)
+socket="bm-signals-$$"
+tmx() { tmux -L "$socket" -f /dev/null "$@"; }
+cleanup() {
+  tmx kill-server 2>/dev/null
+  rm -rf "$work"
+}
+trap cleanup EXIT
+
+mkdir "$work/world"
+cp "$world/gamefile.dat" "$world/gametext.dat" "$work/world/"
+
+screen() { tmx capture-pane -p -t game 2>/dev/null; }
+
+fail() {
+  echo "FAIL ($case): $*"
+  echo "--- screen ---"
+  screen
+  echo "--- stderr ---"
+  cat "$work/stderr" 2>/dev/null
+  exit 1
+}
+
+# Waits up to 20 seconds for a text on the screen.
+wait_for() {
+  for _ in $(seq 200); do
+    screen | grep -qF -- "$1" && return 0
+    sleep 0.1
+  done
+  fail "never saw '$1'"
+}
+
+wait_gone() {
+  for _ in $(seq 200); do
+    screen | grep -qF -- "$1" || return 0
+    sleep 0.1
+  done
+  fail "'$1' stayed on the screen"
+}
+
+stdout_to=/dev/stdout
+[ "$case" = redirected ] && stdout_to="$work/stdout"
+
+cat >"$work/pane.sh" <<PANE
+echo "THE SHELL BEFORE THE GAME"
+stty -g >"$work/before"
+bash -c 'echo \$\$ >"$work/pid"; exec "$game" --dir "$work/world" --fast --sound off' \
+  >"$stdout_to" 2>"$work/stderr"
+echo \$? >"$work/status.tmp"
+stty -g >"$work/after"
+mv "$work/status.tmp" "$work/status"
+echo "THE SHELL AFTER THE GAME"
+sleep 60
+PANE
+
+tmx new-session -d -s game -x 80 -y 25 "bash $work/pane.sh" || fail "tmux did not start"
+tmx set-option -g escape-time 0 >/dev/null
+
+start_playing() {
+  wait_for "Press ENTER to start"
+  tmx send-keys -t game Enter
+  wait_for "Your Command?"
+}
+
+signal() { kill -"$1" "$(cat "$work/pid")"; }
+
+case $case in
+  sigint | sigterm | sighup)
+    start_playing
+    tmx send-keys -t game -l "take the"
+    wait_for "take the"
+    signal "${case#sig}"
+    declare -A statuses=([sigint]=130 [sigterm]=143 [sighup]=129)
+    expected=${statuses[$case]}
+    ;;
+  text_error)
+    start_playing
+    rm "$work/world/gametext.dat"
+    tmx send-keys -t game -l "look"
+    tmx send-keys -t game Enter
+    expected=2
+    ;;
+  world_error)
+    head -c 1000 "$world/gamefile.dat" >"$work/world/gamefile.dat"
+    wait_for "Press ENTER to start"
+    tmx send-keys -t game Enter
+    expected=2
+    ;;
+  resize)
+    start_playing
+    before_popup=$(screen)
+    tmx send-keys -t game F10
+    wait_for "Quit the game"
+    tmx resize-window -t game -x 60 -y 20
+    wait_for "at least 80 x 25"
+    tmx resize-window -t game -x 80 -y 25
+    wait_for "Quit the game"
+    tmx send-keys -t game n
+    wait_gone "Quit the game"
+    [ "$(screen)" = "$before_popup" ] || fail "the screen after the pop-up differs from the screen before it"
+    tmx send-keys -t game F10
+    wait_for "Quit the game"
+    tmx send-keys -t game y
+    expected=0
+    ;;
+  redirected)
+    start_playing
+    tmx send-keys -t game -l "look"
+    tmx send-keys -t game Enter
+    wait_for "Your Command? look"
+    tmx send-keys -t game F10
+    wait_for "Quit the game"
+    tmx send-keys -t game y
+    expected=0
+    ;;
+  *) fail "unknown case" ;;
+esac
+
+for _ in $(seq 200); do
+  [ -f "$work/status" ] && break
+  sleep 0.1
+done
+[ -f "$work/status" ] || fail "the game did not end"
+
+status=$(cat "$work/status")
+[ "$status" = "$expected" ] || fail "exit status $status, expected $expected"
+cmp -s "$work/before" "$work/after" || fail "terminal settings changed: $(cat "$work/before") -> $(cat "$work/after")"
+wait_for "THE SHELL AFTER THE GAME"
+screen | grep -qF "THE SHELL BEFORE THE GAME" || fail "the shell's screen did not come back"
+screen | grep -qF "Your Command?" && fail "the game's screen is still there"
+case $case in
+  text_error) grep -qF "gametext.dat" "$work/stderr" || fail "stderr does not name gametext.dat" ;;
+  world_error) grep -qF "gamefile.dat" "$work/stderr" || fail "stderr does not name gamefile.dat" ;;
+  redirected) [ ! -s "$work/stdout" ] || fail "the game wrote $(wc -c <"$work/stdout") bytes to its stdout" ;;
+  *) [ "$(wc -l <"$work/stderr")" -le 1 ] || fail "stderr says more than a line" ;;
+esac
+echo "ok: $case, status $status, terminal settings and the shell's screen restored"
