@@ -109,6 +109,8 @@ private:
         for (int n = static_cast<int>(draw_() % 80); n > 0; --n)
             s.push_back(static_cast<char>(draw_() % 255 + 1));
         std::erase(s, '\n');
+        // "q" and a mark would be quit, and the next line might say yes.
+        if (!s.empty() && (s[0] == 'q' || s[0] == 'Q')) s[0] = 'x';
         return s;
     }
 
