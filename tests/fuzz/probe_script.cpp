@@ -25,10 +25,14 @@ std::vector<std::string> probeScript(const core::WorldImage& world) {
         lines.emplace_back(d);
         lines.emplace_back("look");
     }
-    // One verb for each named object, taking turns, keeps a run short.
+    // One verb for each named object at hand at the start, taking turns,
+    // keeps a run short.
+    const int start = world.objects[core::obj::PLAYER].location;
     std::size_t verb = 0;
     for (const core::GameObject& o : world.objects) {
-        if (o.name.empty()) continue;
+        const bool atHand =
+            o.location == start || o.location <= core::LOC_CARRIED || o.location == core::LOC_EVERYWHERE;
+        if (o.name.empty() || !atHand) continue;
         lines.push_back(std::string(OBJECT_VERBS[verb++ % OBJECT_VERBS.size()]) + " " + o.name.str());
     }
     return lines;

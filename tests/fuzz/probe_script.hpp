@@ -1,6 +1,6 @@
 // Command lines that walk a loaded world through most of the game: every
 // direction, the panels and pages, take and drop, and a verb on each named
-// object, so a strange world is played and not only loaded.
+// object at hand, so a strange world is played and not only loaded.
 #pragma once
 
 #include <string>
