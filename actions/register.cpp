@@ -23,6 +23,7 @@ void registerActions() {
     };
     for (const auto& [verb, handler] : handlers)
         core::setHandler(verb, handler);
+    core::setContentsLister(listContents);
 }
 
 }  // namespace bm::actions

@@ -3,7 +3,6 @@
 #include <array>
 #include <string>
 
-#include "actions/actions.hpp"
 #include "core/text_blocks.hpp"
 #include "core/world.hpp"
 #include "parser/bad_language.hpp"
@@ -23,6 +22,7 @@ constexpr int EVENT_DRAWS = 500;
 
 std::array<Handler, VERB_COUNT + 1> dispatchTable{};
 std::array<Handler, EVENT_DRAWS> eventTable{};
+ContentsLister contentsLister = nullptr;
 bool eventsEnabled = true;
 
 constexpr platform::Rect STATUS_WINDOW{1, 1, 80, 2};
@@ -149,7 +149,7 @@ void listRoomObjects() {
         ui::writeLine("There is " + parser::withIndefiniteArticle(o.name.str()) + " here.");
         if (o.isContainer() && o.open != 0) {
             ui::write(" ");
-            actions::listContents(i);
+            if (contentsLister != nullptr) contentsLister(i);
         }
     }
 }
@@ -187,6 +187,8 @@ void setHandler(int verb, Handler handler) {
 }
 
 Handler handlerFor(int verb) { return verb >= 1 && verb <= VERB_COUNT ? dispatchTable[verb] : nullptr; }
+
+void setContentsLister(ContentsLister lister) { contentsLister = lister; }
 
 void setEvent(int from, int to, Handler event) {
     for (int r = from; r <= to; ++r) {

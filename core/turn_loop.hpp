@@ -13,6 +13,11 @@ using Handler = void (*)();
 void setHandler(int verb, Handler handler);
 Handler handlerFor(int verb);
 
+// The contents listing that follows an open container in the room's object
+// list; the object verbs enter it, as they own the listing.
+using ContentsLister = void (*)(int container);
+void setContentsLister(ContentsLister lister);
+
 // The event table: draws from..to of the 0..499 roll run `event`.
 void setEvent(int from, int to, Handler event);
 
