@@ -168,14 +168,6 @@ bool isAlive(int n) { return n >= 0 && n < core::OBJECT_COUNT && objects[n].aliv
 
 }  // namespace
 
-void playTones(std::initializer_list<Tone> tones) {
-    for (const Tone& t : tones) {
-        platform::toneOn(t.hz);
-        platform::delay(t.ms);
-    }
-    platform::toneOff();
-}
-
 void frogHopsAway() { objects[obj::FROG].location = static_cast<int16_t>(platform::random(19) + 1); }
 
 void fightExchange(int creature, int r) {
@@ -185,11 +177,11 @@ void fightExchange(int creature, int r) {
     switch (outcomeByDraw[r]) {
         case Outcome::nearMiss:
             core::printTextEntry(f->exchangeText);
-            playTones({{220, 200}});
+            platform::playTones({{220, 200}});
             break;
         case Outcome::playerWins:
             endFight(creature);
-            playTones({{220, 200}, {440, 200}, {880, 200}});
+            platform::playTones({{220, 200}, {440, 200}, {880, 200}});
             break;
         case Outcome::creatureWins:
             endFight(creature);
@@ -197,8 +189,8 @@ void fightExchange(int creature, int r) {
             break;
         case Outcome::fightOn:
             core::printTextEntry(f->exchangeText);
-            playTones({{220, 200}});
-            playTones({{220, 200}});
+            platform::playTones({{220, 200}});
+            platform::playTones({{220, 200}});
             break;
     }
 }
@@ -245,7 +237,7 @@ void deathSequence(int k) {
     for (int i = 1; i < core::OBJECT_COUNT; ++i)
         objects[i].location = core::LOC_GONE;
     objects[obj::EMPTY_POTION_BOTTLE].location = core::LOC_CARRIED;
-    playTones({{220, 200}, {110, 200}, {55, 800}});
+    platform::playTones({{220, 200}, {110, 200}, {55, 800}});
 }
 
 }  // namespace bm::actions

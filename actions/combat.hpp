@@ -1,19 +1,7 @@
-// Fights, the death sequence, and the speaker tones they share with the
-// other answers.
+// Fights and the death sequence.
 #pragma once
 
-#include <initializer_list>
-
 namespace bm::actions {
-
-struct Tone {
-    int hz;
-    int ms;
-};
-
-// Plays the tones one after another without a gap and silences the speaker
-// after the last. Typed-ahead keys stay waiting.
-void playTones(std::initializer_list<Tone> tones);
 
 // The frog escapes to a random room 1..19, never into the player's hands.
 void frogHopsAway();

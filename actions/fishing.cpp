@@ -3,7 +3,6 @@
 #include <array>
 #include <string_view>
 
-#include "actions/combat.hpp"
 #include "core/light.hpp"
 #include "core/text_blocks.hpp"
 #include "core/world.hpp"
@@ -129,7 +128,7 @@ void ringBell() {
         return;
     }
     ui::writeLine("Ding Dong.......");
-    playTones({{830, 700}, {659, 1200}});
+    platform::playTones({{830, 700}, {659, 1200}});
 }
 
 void flush() {

@@ -26,13 +26,6 @@ constexpr int HOARD_ROOM = 10;
 constexpr int WAND_SENDS_SCROLL_TO = 9;
 constexpr int STAFF_SENDS_SCROLL_TO = 23;
 
-struct Tone {
-    int hz;
-    int ms;
-};
-constexpr std::array chantTones{Tone{50, 400}, Tone{15, 400}, Tone{35, 400},
-                                Tone{20, 400}, Tone{18, 400}, Tone{10, 800}};
-
 bool inHand(int object) { return objects[object].location == core::LOC_CARRIED; }
 bool inBowl(int object) { return objects[object].location == -obj::BOWL; }
 void intoBowl(int object) { objects[object].location = -obj::BOWL; }
@@ -108,11 +101,7 @@ void chant() {
         return;
     }
     core::printTextEntry(HOARD_APPEARS);
-    for (const Tone& t : chantTones) {
-        platform::toneOn(t.hz);
-        platform::delay(t.ms);
-    }
-    platform::toneOff();
+    platform::playTones({{50, 400}, {15, 400}, {35, 400}, {20, 400}, {18, 400}, {10, 800}});
     objects[obj::HOARD].location = HOARD_ROOM;
     objects[obj::HOARD].listed = 1;
 }

@@ -14,25 +14,8 @@ namespace bm::core {
 
 namespace {
 
-// One step of a tone sequence: a pitch held for ms milliseconds, or (hz 0)
-// the speaker switched off. Consecutive tones change pitch without a gap.
-struct Tone {
-    int hz;
-    int ms;
-};
-constexpr Tone SILENCE{0, 0};
-
-// Straight to the speaker: these sounds leave the keys typed ahead waiting.
-void play(std::initializer_list<Tone> tones) {
-    for (const Tone& t : tones) {
-        if (t.hz == 0) {
-            platform::toneOff();
-        } else {
-            platform::toneOn(t.hz);
-            platform::delay(t.ms);
-        }
-    }
-}
+using platform::playTones;
+using platform::SILENCE;
 
 void writeLines(std::initializer_list<const char*> lines) {
     for (const char* line : lines)
@@ -48,9 +31,9 @@ void attack(int creature, int textEntry) {
 
 void sharkAttack() {
     attack(obj::SHARK, 39);
-    play({{110, 600}, SILENCE, {140, 400}, SILENCE, {110, 600}, SILENCE, {140, 400}, SILENCE});
+    playTones({{110, 600}, SILENCE, {140, 400}, SILENCE, {110, 600}, SILENCE, {140, 400}});
     for (int i = 0; i < 4; ++i)
-        play({{110, 400}, SILENCE, {140, 200}, SILENCE});
+        playTones({{110, 400}, SILENCE, {140, 200}});
 }
 
 void voices() {
@@ -64,7 +47,7 @@ void strangeSmell() {
 }
 
 void flutteringPaper() {
-    play({{440, 200}, SILENCE});
+    playTones({{440, 200}});
     ui::endLine();
     writeLines({"A piece of paper flutters through the air and lands at your feet.",
                 "You bend to pick it up, but it gets struck by lightning before you", "manage to do so."});
@@ -72,7 +55,7 @@ void flutteringPaper() {
 }
 
 void elf() {
-    play({{300, 200}, SILENCE});
+    playTones({{300, 200}});
     ui::endLine();
     writeLines({"A small cloud materialises magically in front of you and an elf tries to",
                 "communicate with you.....but before you can comprehend any of it, she",
@@ -104,23 +87,23 @@ bool carried(int object) { return objects[object].location == LOC_CARRIED; }
 }  // namespace
 
 void thunderEvent() {
-    play({{55, 200}, {27, 200}, {15, 400}, SILENCE});
+    playTones({{55, 200}, {27, 200}, {15, 400}});
     ui::endLine();
     writeLines({"The ground beneath your feet suddenly seems to shake and you are frightened",
                 "by an enormous thunderclap. Big rolling clouds obscure the sun and a strong",
                 "wind has come up. You can hear the corellas making a racket overhead and the",
                 "whole atmosphere is so strongly charged, the hair on your neck is standing up."});
-    play({{50, 200}, {22, 200}, {15, 800}, SILENCE});
+    playTones({{50, 200}, {22, 200}, {15, 800}});
 }
 
 void ratAttack() {
     attack(obj::RAT, 37);
-    play({{220, 200}, {110, 200}, SILENCE});
+    playTones({{220, 200}, {110, 200}});
 }
 
 void waspAttack() {
     attack(obj::WASP, 41);
-    play({{55, 800}, SILENCE, {60, 800}, SILENCE});
+    playTones({{55, 800}, SILENCE, {60, 800}});
 }
 
 void voicesOrShark() {
@@ -132,7 +115,7 @@ void voicesOrShark() {
 }
 
 void riddle() {
-    play({{440, 200}, SILENCE});
+    playTones({{440, 200}});
     ui::endLine();
     printTextEntry(45);
     const std::string answer = platform::readPlainLine();
@@ -149,7 +132,7 @@ void riddle() {
 // along inside it.
 void thief() {
     printTextEntry(43);
-    play({{440, 400}, SILENCE, {880, 200}, SILENCE});
+    playTones({{440, 400}, SILENCE, {880, 200}});
     int stolen = 0;
     for (int i = 1; i < OBJECT_COUNT; ++i) {
         if (!carried(i)) continue;

@@ -62,6 +62,20 @@ void delay(int ms) {
     if (!fastMode) backend().sleep(ms);
 }
 
+void playTones(std::initializer_list<Tone> tones) {
+    bool sounding = false;
+    for (const Tone& t : tones) {
+        sounding = t.hz != 0;
+        if (sounding) {
+            toneOn(t.hz);
+        } else {
+            toneOff();
+        }
+        delay(t.ms);
+    }
+    if (sounding) toneOff();
+}
+
 bool keyWaiting() { return backend().keyWaiting(); }
 
 int readKey() {

@@ -8,6 +8,7 @@
 #pragma once
 
 #include <cstdint>
+#include <initializer_list>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -90,6 +91,18 @@ void setFast(bool fast);
 void toneOn(int hz);
 void toneOff();
 void delay(int ms);
+
+// One step of a tone sequence: the speaker at hz for ms milliseconds, or with
+// hz 0 switched off (for ms milliseconds).
+struct Tone {
+    int hz;
+    int ms;
+};
+inline constexpr Tone SILENCE{0, 0};
+
+// Plays the steps one after another, the pitch changing directly from tone to
+// tone, and leaves the speaker off. Keys typed meanwhile stay waiting.
+void playTones(std::initializer_list<Tone> tones);
 
 // Keyboard as the game sees it.
 bool keyWaiting();

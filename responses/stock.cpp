@@ -3,7 +3,6 @@
 #include <array>
 #include <string_view>
 
-#include "actions/combat.hpp"
 #include "core/events.hpp"
 #include "core/turn_loop.hpp"
 #include "parser/parser.hpp"
@@ -170,20 +169,20 @@ void vomit() {
 // The speaker's tones leave the keys typed meanwhile waiting for the next prompt.
 void yodel() {
     ui::writeLine("Yodelieeee--hooo--t\x94t\x94r\x94t\x84t\x81\x81\x81hh......!");  // tötörötätüüühh
-    actions::playTones({{220, 300},
-                        {440, 300},
-                        {523, 300},
-                        {587, 300},
-                        {784, 200},
-                        {880, 200},
-                        {220, 200},
-                        {1046, 500},
-                        {523, 300},
-                        {110, 300},
-                        {55, 300},
-                        {1760, 500},
-                        {3320, 500},
-                        {3520, 1000}});
+    platform::playTones({{220, 300},
+                         {440, 300},
+                         {523, 300},
+                         {587, 300},
+                         {784, 200},
+                         {880, 200},
+                         {220, 200},
+                         {1046, 500},
+                         {523, 300},
+                         {110, 300},
+                         {55, 300},
+                         {1760, 500},
+                         {3320, 500},
+                         {3520, 1000}});
     ui::writeLine("Vorballi you ain't !");
 }
 
