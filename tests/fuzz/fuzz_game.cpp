@@ -3,6 +3,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <fstream>
 #include <stdexcept>
 
@@ -122,21 +123,35 @@ void setUpRun(platform::Backend& backend, const std::filesystem::path& dir, uint
 int playRun() {
     try {
         core::startRun();
-        core::runGames();
+        core::startGame();
     } catch (const platform::RunEnded& end) {
         return end.status;
     }
+    return playOn();
 }
 
 int playOn() {
     try {
         for (;;) {
             core::playTurn();
+            checkTurn();
             if (core::stopGame) core::startGame();
         }
     } catch (const platform::RunEnded& end) {
         return end.status;
     }
+}
+
+void checkTurn() {
+    using namespace core;
+    bool sound = currentRoom >= 1 && currentRoom <= ROOM_COUNT && matchTurns >= 0 && dogCalmTurns >= 0 &&
+                 hutWarnings >= 0;
+    for (const GameObject& o : objects)
+        sound = sound && o.location >= -(OBJECT_COUNT - 1);
+    const platform::Screen& s = platform::screen();
+    sound = sound && s.whereX() >= 1 && s.whereX() <= s.window().width() && s.whereY() >= 1 &&
+            s.whereY() <= s.window().height();
+    if (!sound) std::abort();
 }
 
 }  // namespace bm::fuzz

@@ -37,10 +37,16 @@ std::vector<std::string> splitLines(std::string_view text);
 void setUpRun(platform::Backend& backend, const std::filesystem::path& dir, uint32_t seed, bool events);
 
 // Plays games from the title screen until the run ends; returns its status.
+// After every turn the game's promises are checked (checkTurn).
 int playRun();
 
 // Goes on with the running game, turn by turn (a restart starts the next
 // game), until the run ends; returns its status.
 int playOn();
+
+// Aborts unless the game is where every turn must leave it, whatever the
+// world and the input: the player in a room, no location below the objects,
+// no counter below 0, the cursor inside the current window.
+void checkTurn();
 
 }  // namespace bm::fuzz
