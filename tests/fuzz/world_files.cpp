@@ -2,6 +2,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <optional>
+#include <sstream>
 #include <string>
 
 #include "core/text_blocks.hpp"
@@ -10,6 +11,9 @@
 #include "tests/fuzz/fuzz_game.hpp"
 #include "tests/fuzz/fuzz_targets.hpp"
 #include "tests/fuzz/probe_script.hpp"
+#include "tools/worldc/build.hpp"
+#include "tools/worldc/dump.hpp"
+#include "tools/worldc/source.hpp"
 
 namespace bm::fuzz {
 
@@ -45,6 +49,20 @@ void printProbes() {
     }
 }
 
+// worldc dump turns any world record into source that builds back to the
+// same bytes.
+void dumpAndBuildBack(const std::filesystem::path& dir, Bytes file) {
+    if (file.size() < core::WORLD_IMAGE_SIZE) return;
+    const Bytes record = file.first(core::WORLD_IMAGE_SIZE);
+    writeFile(dir / "record.dat", record);
+    std::ostringstream dump;
+    worldc::dumpFile((dir / "record.dat").string(), "", dump);
+    writeFile(dir / "dump.yaml", dump.str());
+    const core::ImageBytes built =
+        core::encodeWorld(worldc::buildWorld(worldc::readSource(dir / "dump.yaml")).world);
+    if (!std::equal(built.begin(), built.end(), record.begin())) std::abort();
+}
+
 }  // namespace
 
 int fuzzWorldFiles(const uint8_t* data, std::size_t size) {
@@ -62,7 +80,11 @@ int fuzzWorldFiles(const uint8_t* data, std::size_t size) {
         backend.pushLine(line);
     const int status = playRun();
     if ((status == 2) != refused(world)) std::abort();
-    if (textFile) printProbes();
+    if (textFile) {
+        printProbes();
+    } else {
+        dumpAndBuildBack(dir, file);
+    }
     return 0;
 }
 
