@@ -54,6 +54,9 @@ void restoreAtExit() {
     if (active != nullptr) active->restore();
 }
 
+// A terminal that has hung up answers every read at once, with nothing.
+bool hungUp(std::FILE* tty) { return isatty(tty != nullptr ? fileno(tty) : STDIN_FILENO) == 0; }
+
 const std::string SIZE_MESSAGE =
     "Brindlemoor needs a terminal of at least 80 x 25: please make this one larger";
 
@@ -208,6 +211,9 @@ void TerminalBackend::poll(int timeoutMs) {
     wint_t ch = 0;
     const int result = get_wch(&ch);
     if (result == ERR) {
+        // Without its terminal the game would wait for keys for ever: it ends
+        // as on SIGHUP, even when that signal is ignored.
+        if (hungUp(tty_)) endRun(128 + SIGHUP);
         if (decoder_.pending()) decoder_.feed({TermInput::IDLE, 0});
         return;
     }

@@ -4,9 +4,10 @@
 # the same afterwards and the shell's screen is back.
 #   signals.sh BRINDLEMOOR WORLD_DIR CASE
 # CASE: sigint, sigterm, sighup (the signal while the player types at the
-# prompt), text_error (gametext.dat vanishes during play), world_error (a
-# damaged gamefile.dat), resize (below 80 x 25 and back during a pop-up),
-# redirected (stdout is a file).
+# prompt), popup_signal (SIGTERM while a message box waits), hangup (the
+# terminal itself goes away), text_error (gametext.dat vanishes during play),
+# world_error (a damaged gamefile.dat), resize (below 80 x 25 and back during
+# a pop-up), redirected (stdout is a file).
 set -uo pipefail
 
 SKIP=77
@@ -59,11 +60,18 @@ wait_gone() {
 
 stdout_to=/dev/stdout
 [ "$case" = redirected ] && stdout_to="$work/stdout"
+# A message box stays up for its real time only without --fast.
+fast=--fast
+[ "$case" = popup_signal ] && fast=
+# After a hang-up the pane's shell stays to tell the game's status.
+keep_shell=
+[ "$case" = hangup ] && keep_shell="trap '' HUP"
 
 cat >"$work/pane.sh" <<PANE
+$keep_shell
 echo "THE SHELL BEFORE THE GAME"
 stty -g >"$work/before"
-bash -c 'echo \$\$ >"$work/pid"; exec "$game" --dir "$work/world" --fast --sound off' \
+bash -c 'echo \$\$ >"$work/pid"; exec "$game" --dir "$work/world" $fast --sound off' \
   >"$stdout_to" 2>"$work/stderr"
 echo \$? >"$work/status.tmp"
 stty -g >"$work/after"
@@ -91,6 +99,22 @@ case $case in
     signal "${case#sig}"
     declare -A statuses=([sigint]=130 [sigterm]=143 [sighup]=129)
     expected=${statuses[$case]}
+    ;;
+  popup_signal)
+    start_playing
+    tmx send-keys -t game F5
+    wait_for "Save game (Y/N)"
+    tmx send-keys -t game y
+    wait_for "Game saved successfully"
+    signal TERM
+    expected=143
+    ;;
+  hangup)
+    start_playing
+    tmx send-keys -t game -l "look"
+    wait_for "look"
+    tmx kill-pane -t game
+    expected=129
     ;;
   text_error)
     start_playing
@@ -143,6 +167,11 @@ done
 
 status=$(cat "$work/status")
 [ "$status" = "$expected" ] || fail "exit status $status, expected $expected"
+if [ "$case" = hangup ]; then
+  [ "$(wc -l <"$work/stderr")" -le 1 ] || fail "stderr says more than a line"
+  echo "ok: $case, status $status"
+  exit 0
+fi
 cmp -s "$work/before" "$work/after" || fail "terminal settings changed: $(cat "$work/before") -> $(cat "$work/after")"
 wait_for "THE SHELL AFTER THE GAME"
 screen | grep -qF "THE SHELL BEFORE THE GAME" || fail "the shell's screen did not come back"
