@@ -82,7 +82,7 @@ int fuzzWorldFiles(const uint8_t* data, std::size_t size) {
     if ((status == 2) != refused(world)) std::abort();
     if (textFile) {
         printProbes();
-    } else {
+    } else if ((data[0] & 2) != 0) {
         dumpAndBuildBack(dir, file);
     }
     return 0;
