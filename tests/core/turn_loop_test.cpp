@@ -78,6 +78,14 @@ TEST(TurnLoop, VerbWithoutHandlerIsNotAvailable) {
     EXPECT_EQ(game.backend().lines(), "That's not available yet.\n");
 }
 
+// With every subsystem registered, no verb of the vocabulary is left without
+// its handler.
+TEST(TurnLoop, EveryVerbReachesAHandler) {
+    GameHarness game;
+    for (int verb = 1; verb <= VERB_COUNT; ++verb)
+        EXPECT_NE(handlerFor(verb), nullptr) << "verb " << verb;
+}
+
 struct AttackCase {
     const char* line;
     bool dispatched;
