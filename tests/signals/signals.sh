@@ -3,8 +3,9 @@
 # disturbed in one way. Whatever happens the terminal settings (stty -g) are
 # the same afterwards and the shell's screen is back.
 #   signals.sh BRINDLEMOOR WORLD_DIR CASE
-# CASE: sigint, sigterm, sighup (the signal while the player types at the
-# prompt), popup_signal (SIGTERM while a message box waits), hangup (the
+# CASE: sigint (Ctrl-C), sigterm, sighup (the signal while the player types at
+# the prompt), popup_signal (SIGTERM while a message box waits), small_signal
+# (SIGTERM while the game waits for a larger terminal), hangup (the
 # terminal itself goes away), text_error (gametext.dat vanishes during play),
 # world_error (a damaged gamefile.dat), resize (below 80 x 25 and back during
 # a pop-up), redirected (stdout is a file).
@@ -92,13 +93,27 @@ start_playing() {
 signal() { kill -"$1" "$(cat "$work/pid")"; }
 
 case $case in
-  sigint | sigterm | sighup)
+  sigint)
+    start_playing
+    tmx send-keys -t game -l "take the"
+    wait_for "take the"
+    tmx send-keys -t game C-c
+    expected=130
+    ;;
+  sigterm | sighup)
     start_playing
     tmx send-keys -t game -l "take the"
     wait_for "take the"
     signal "${case#sig}"
-    declare -A statuses=([sigint]=130 [sigterm]=143 [sighup]=129)
+    declare -A statuses=([sigterm]=143 [sighup]=129)
     expected=${statuses[$case]}
+    ;;
+  small_signal)
+    start_playing
+    tmx resize-window -t game -x 70 -y 22
+    wait_for "at least 80 x 25"
+    signal TERM
+    expected=143
     ;;
   popup_signal)
     start_playing
