@@ -164,8 +164,6 @@ const std::array<FixedKill, 6> fixedKills = {{
     {obj::POODLE, killPoodle},
 }};
 
-bool isAlive(int n) { return n >= 0 && n < core::OBJECT_COUNT && objects[n].alive != 0; }
-
 }  // namespace
 
 void frogHopsAway() { objects[obj::FROG].location = static_cast<int16_t>(platform::random(19) + 1); }
@@ -200,7 +198,7 @@ void kill() {
     parser::parseObject();
     if (!core::commandOk) return;
     const int n = parser::objectNumber;
-    if (!isAlive(n)) {
+    if (!core::isAlive(n)) {
         ui::writeLine("The " + parser::nounText + " is sadly not alive for you to kill!");
         return;
     }
@@ -221,7 +219,7 @@ void kill() {
 void stab() {
     parser::parseObject();
     if (!core::commandOk) return;
-    if (objects[obj::KNIFE].location != core::LOC_CARRIED)
+    if (!core::inHand(obj::KNIFE))
         ui::writeLine(" You don't seem to hold a weapon capable of stabbing !");
     else
         ui::writeLine("This dagger is not suited to such violent action !");

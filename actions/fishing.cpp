@@ -85,7 +85,7 @@ void fish() {
         ui::writeLine("This isn't a good spot for fishing!");
         return;
     }
-    if (objects[obj::ROD].location != core::LOC_CARRIED) {
+    if (!core::inHand(obj::ROD)) {
         ui::writeLine("You're not equipped for fishing !");
         return;
     }
@@ -101,7 +101,7 @@ void pat() {
     parser::parseObject();
     if (!core::commandOk) return;
     const int n = parser::objectNumber;
-    if (n < 0 || n >= core::OBJECT_COUNT || objects[n].alive == 0) {
+    if (!core::isAlive(n)) {
         ui::writeLine("Fiddling with the " + parser::nounText + " has no effect.");
         return;
     }
@@ -163,7 +163,7 @@ void clean() {
 }
 
 void rudeAct() {
-    if (objects[obj::MAG].location == core::LOC_CARRIED) {
+    if (core::inHand(obj::MAG)) {
         ui::writeLine("This magazine is quite sticky already !");
         return;
     }

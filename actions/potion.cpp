@@ -17,6 +17,7 @@ namespace bm::actions {
 namespace {
 
 namespace obj = core::obj;
+using core::inHand;
 using core::objects;
 
 constexpr int MAGIC_WORD_READS_SCROLL = 8;
@@ -26,7 +27,6 @@ constexpr int HOARD_ROOM = 10;
 constexpr int WAND_SENDS_SCROLL_TO = 9;
 constexpr int STAFF_SENDS_SCROLL_TO = 23;
 
-bool inHand(int object) { return objects[object].location == core::LOC_CARRIED; }
 bool inBowl(int object) { return objects[object].location == -obj::BOWL; }
 void intoBowl(int object) { objects[object].location = -obj::BOWL; }
 

@@ -82,8 +82,6 @@ constexpr std::array<const char*, 11> COCKY_PHRASES = {
 
 constexpr int THIEVES_DEN = 45;
 
-bool carried(int object) { return objects[object].location == LOC_CARRIED; }
-
 }  // namespace
 
 void thunderEvent() {
@@ -135,7 +133,7 @@ void thief() {
     playTones({{440, 400}, SILENCE, {880, 200}});
     int stolen = 0;
     for (int i = 1; i < OBJECT_COUNT; ++i) {
-        if (!carried(i)) continue;
+        if (!inHand(i)) continue;
         ui::writeLine(objects[i].name.str() + ": ");
         objects[i].location = THIEVES_DEN;
         ++stolen;
@@ -153,14 +151,14 @@ void cockyChatter() {
 
 // The wand itself is carried, so the search for a carried object always ends.
 void wandMischief() {
-    if (!carried(obj::WAND)) return;
+    if (!inHand(obj::WAND)) return;
     ui::endLine();
     printTextEntry(15);
     ui::endLine();
     int victim = 0;
     do {
         victim = platform::random(150) + 1;
-    } while (!carried(victim));
+    } while (!inHand(victim));
     objects[victim].location = static_cast<int16_t>(platform::random(19) + 1);
 }
 

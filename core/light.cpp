@@ -15,8 +15,6 @@ constexpr int16_t MATCH_LIFE = 5;
 
 Room& here() { return rooms[currentRoom]; }
 
-bool inHand(int object) { return objects[object].location == LOC_CARRIED; }
-
 }  // namespace
 
 bool tooDark() {

@@ -228,6 +228,10 @@ bool inSwimmingRooms(int room) { return inSet({18, 19, 21, 25, 26, 27, 28, 38}, 
 
 bool inBoatRoom() { return inBoatRooms(currentRoom); }
 
+bool inHand(int object) { return objects[object].location == LOC_CARRIED; }
+
+bool isAlive(int object) { return object >= 0 && object < OBJECT_COUNT && objects[object].alive != 0; }
+
 bool dogBlocks() {
     if (dogCalmTurns > 0 || objects[obj::DOG].location != currentRoom) return false;
     ui::writeLine("The dog's angry growl changes your mind for you !");

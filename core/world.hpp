@@ -141,6 +141,11 @@ bool inSwimmingRooms(int room);
 bool inBoatRoom();  // currentRoom is a boat room
 bool dogBlocks();   // prints the growl and returns true while the dog bars the way
 
+// Directly in the player's hands; what lies in a carried container is not.
+bool inHand(int object);
+// A living creature; false for a number that is no object.
+bool isAlive(int object);
+
 // The world as a whole, for save and restore.
 WorldImage currentWorld();
 void setWorld(const WorldImage& world);  // rooms and objects; the text index is kept

@@ -18,7 +18,7 @@ bool reachesPlayer(int location) {
     return location == core::LOC_CARRIED || location == core::currentRoom || location == core::LOC_EVERYWHERE;
 }
 
-bool inHand(int location) { return location == core::LOC_CARRIED; }
+bool carriedAt(int location) { return location == core::LOC_CARRIED; }
 
 // Follows the object out through open containers until `reached` says yes to
 // a location; a closed container or any other place ends the search.
@@ -38,10 +38,10 @@ bool reachableThrough(int object, bool (*reached)(int location)) {
 
 bool isPresent(int object) { return reachableThrough(object, reachesPlayer); }
 
-bool isCarried(int object) { return reachableThrough(object, inHand); }
+bool isCarried(int object) { return reachableThrough(object, carriedAt); }
 
 bool checkHeld(int object) {
-    if (isObject(object) && core::objects[object].location == core::LOC_CARRIED) return true;
+    if (isObject(object) && core::inHand(object)) return true;
     if (object == objectNumber) ui::writeLine("You don't have the " + nounText + "!");
     return false;
 }

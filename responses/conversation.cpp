@@ -71,8 +71,6 @@ const std::array<ObjectAnswers, 12> answersByObject = {{
       "The little poodle is instantly frightened ! Gee..you are brave !"}},
 }};
 
-bool isAlive(int n) { return n >= 0 && n < core::OBJECT_COUNT && objects[n].alive != 0; }
-
 std::string withArticle() { return parser::withIndefiniteArticle(nounText); }
 
 void answerByObject(Manner manner, const std::string& general) {
@@ -93,7 +91,7 @@ void answerByObject(Manner manner, const std::string& general) {
 // Talk, ask and shout, once the object is known: the lifeless get `lifeless`,
 // the living hear a voice from nowhere while the cape is worn.
 void answerAddressed(Manner manner, const std::string& lifeless, const std::string& general) {
-    if (!isAlive(parser::objectNumber)) {
+    if (!core::isAlive(parser::objectNumber)) {
         ui::writeLine(lifeless);
         return;
     }
@@ -154,7 +152,7 @@ void feel() {
         parser::verbText = parser::lastMatch.word;
     parser::parseObject();
     if (!core::commandOk) return;
-    if (!isAlive(parser::objectNumber)) {
+    if (!core::isAlive(parser::objectNumber)) {
         ui::writeLine("The " + nounText + " feels just like " + withArticle() + " should.");
         return;
     }

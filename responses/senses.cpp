@@ -170,13 +170,11 @@ bool objectNamed() {
 
 bool objectHeld() { return objectNamed() && parser::checkHeld(parser::objectNumber); }
 
-bool isAlive(int n) { return n >= 0 && n < core::OBJECT_COUNT && objects[n].alive != 0; }
-
 }  // namespace
 
 void kiss() {
     if (!objectNamed()) return;
-    if (!isAlive(parser::objectNumber)) {
+    if (!core::isAlive(parser::objectNumber)) {
         ui::writeLine("The " + nounText + " is slightly startled by your amourous advances!");
         return;
     }
