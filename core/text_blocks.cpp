@@ -137,13 +137,19 @@ private:
     bool ended_ = false;
 };
 
-std::string decode(std::string line) {
-    for (char& c : line)
-        c = static_cast<char>(static_cast<uint8_t>(c) - TEXT_OFFSET);
-    return line;
+}  // namespace
+
+std::string encodeTextLine(std::string text) {
+    for (char& c : text)
+        c = static_cast<char>(static_cast<uint8_t>(c) + TEXT_OFFSET);
+    return text;
 }
 
-}  // namespace
+std::string decodeTextLine(std::string stored) {
+    for (char& c : stored)
+        c = static_cast<char>(static_cast<uint8_t>(c) - TEXT_OFFSET);
+    return stored;
+}
 
 void openTextFile(const std::filesystem::path& path) {
     textFile = path;
@@ -157,7 +163,7 @@ void printTextBlock(int32_t line) {
     for (;;) {
         const std::string stored = reader.readLine();
         if (stored.empty()) return;
-        ui::write(decode(stored));
+        ui::write(decodeTextLine(stored));
         ui::endLine();
     }
 }

@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <string>
 
 namespace bm::core {
 
@@ -10,6 +11,10 @@ namespace bm::core {
 // With 13 only the characters 0 and 13 would be stored as the line end 13 or
 // the end-of-file mark 26; neither belongs in a text.
 inline constexpr uint8_t TEXT_OFFSET = 13;
+
+// A line as the file stores it, and the stored line as it is printed.
+std::string encodeTextLine(std::string text);
+std::string decodeTextLine(std::string stored);
 
 // Names the text file and checks that it opens; a file that cannot be opened
 // stops the run (status 2).

@@ -3,7 +3,7 @@
 #include <fstream>
 #include <map>
 
-#include "tools/worldc/text_file.hpp"
+#include "core/text_blocks.hpp"
 
 namespace bm::worldc {
 
@@ -69,7 +69,7 @@ public:
         std::vector<std::string> stored(static_cast<std::size_t>(lines));
         for (const auto& [line, ref] : blocks_) {
             for (std::size_t i = 0; i < ref->text->size(); ++i)
-                stored[line - 1 + i] = encodeLine((*ref->text)[i]);
+                stored[line - 1 + i] = core::encodeTextLine((*ref->text)[i]);
         }
         std::string out;
         for (const std::string& line : stored)

@@ -21,22 +21,8 @@ std::vector<std::string> splitTextFile(const std::string& bytes) {
     return lines;
 }
 
-std::string encodeLine(const std::string& text) {
-    std::string out = text;
-    for (char& c : out)
-        c = static_cast<char>(static_cast<uint8_t>(c) + core::TEXT_OFFSET);
-    return out;
-}
-
-std::string decodeLine(const std::string& stored) {
-    std::string out = stored;
-    for (char& c : out)
-        c = static_cast<char>(static_cast<uint8_t>(c) - core::TEXT_OFFSET);
-    return out;
-}
-
 std::string TextLines::decoded(int line) const {
-    return line > count() ? std::string() : decodeLine(stored(line));
+    return line > count() ? std::string() : core::decodeTextLine(stored(line));
 }
 
 int TextLines::blockLength(int line) const {

@@ -30,7 +30,4 @@ private:
     std::vector<std::string> stored_;
 };
 
-std::string encodeLine(const std::string& text);
-std::string decodeLine(const std::string& stored);
-
 }  // namespace bm::worldc
