@@ -233,7 +233,7 @@ void editByLine(std::string& text, const KeySet& allowed, ScreenPos p, int maxLe
         platform::Muted muted;
         field.show();
         if (pushedKey == KEY_END) {
-            pushedKey = 128;
+            pushedKey = NO_PUSHED_KEY;
             field.end();
         }
     }

@@ -10,8 +10,6 @@ namespace bm::ui {
 
 namespace {
 
-constexpr uint8_t NO_PUSHED_KEY = 128;
-
 // The PC's scan codes of the extended keys the game knows.
 constexpr std::array<std::pair<int, uint8_t>, 23> extendedKeys{{
     {82, KEY_INS},  {83, KEY_DEL}, {75, KEY_LEFT}, {77, KEY_RIGHT}, {72, KEY_UP},         {80, KEY_DOWN},

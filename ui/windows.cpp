@@ -71,7 +71,7 @@ bool popupPending = false;
 
 void initWindows() {
     windows.assign(1, TextWindow{});
-    pushedKey = 128;
+    pushedKey = NO_PUSHED_KEY;
     popupPending = false;
     acceptKeys = keys({KEY_ENTER});
     cancelKeys = keys({KEY_ESC});

@@ -64,7 +64,9 @@ uint8_t askKey(std::string_view text, const KeySet& allowed);
 bool askYesNo(std::string_view text);
 void editLine(std::string& text, const KeySet& allowed, ScreenPos p, int maxLen);
 
-extern uint8_t pushedKey;  // 128: none
+// The key the next readKey returns before any of the keyboard's, or NO_PUSHED_KEY.
+inline constexpr uint8_t NO_PUSHED_KEY = 128;
+extern uint8_t pushedKey;
 extern bool popupPending;
 extern KeySet acceptKeys;
 extern KeySet cancelKeys;
