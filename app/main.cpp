@@ -6,8 +6,8 @@
 #include <optional>
 #include <string>
 
-#include "actions/actions.hpp"
 #include "app/options.hpp"
+#include "app/subsystems.hpp"
 #include "core/turn_loop.hpp"
 #include "core/world.hpp"
 #include "platform/plain/plain.hpp"
@@ -15,9 +15,6 @@
 #include "platform/sound/audio_speaker.hpp"
 #include "platform/sound/wav_speaker.hpp"
 #include "platform/terminal/terminal.hpp"
-#include "responses/responses.hpp"
-#include "ui/help.hpp"
-#include "ui/tunes.hpp"
 
 namespace {
 
@@ -67,14 +64,6 @@ void setUpSpeaker(Machine& m, const app::Options& o) {
     platform::installSpeaker(*m.speaker);
 }
 
-void registerEverything() {
-    core::registerCore();
-    actions::registerActions();
-    responses::registerResponses();
-    ui::registerHelpKeys();
-    ui::registerTunes();
-}
-
 int play(const app::Options& o) {
     Machine m;
     try {
@@ -84,7 +73,7 @@ int play(const app::Options& o) {
         platform::setFast(o.fast);
         platform::seedRandom(o.seed);
         core::setEventsEnabled(o.events);
-        registerEverything();
+        app::registerSubsystems();
         core::startRun();
         core::runGames();
     } catch (const platform::RunEnded& end) {

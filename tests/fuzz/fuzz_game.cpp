@@ -7,14 +7,11 @@
 #include <fstream>
 #include <stdexcept>
 
-#include "actions/actions.hpp"
+#include "app/subsystems.hpp"
 #include "core/save_file.hpp"
 #include "core/turn_loop.hpp"
 #include "core/world.hpp"
 #include "platform/screen.hpp"
-#include "responses/responses.hpp"
-#include "ui/help.hpp"
-#include "ui/tunes.hpp"
 
 namespace bm::fuzz {
 
@@ -45,11 +42,7 @@ const std::filesystem::path& processDirectory() {
 void registerEverything() {
     static bool done = false;
     if (done) return;
-    core::registerCore();
-    actions::registerActions();
-    responses::registerResponses();
-    ui::registerHelpKeys();
-    ui::registerTunes();
+    app::registerSubsystems();
     done = true;
 }
 

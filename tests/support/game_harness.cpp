@@ -5,7 +5,7 @@
 #include <fstream>
 #include <stdexcept>
 
-#include "actions/actions.hpp"
+#include "app/subsystems.hpp"
 #include "core/save_file.hpp"
 #include "core/text_blocks.hpp"
 #include "core/turn_loop.hpp"
@@ -13,10 +13,7 @@
 #include "parser/vocabulary.hpp"
 #include "platform/platform.hpp"
 #include "platform/screen.hpp"
-#include "responses/responses.hpp"
 #include "ui/command_line.hpp"
-#include "ui/help.hpp"
-#include "ui/tunes.hpp"
 
 namespace bm::testing {
 
@@ -123,11 +120,7 @@ void GameHarness::startUp(uint32_t seed) {
     core::setGameDirectory(dir_);
     core::setSaveFiles(nullptr);
 
-    core::registerCore();
-    actions::registerActions();
-    responses::registerResponses();
-    ui::registerHelpKeys();
-    ui::registerTunes();
+    app::registerSubsystems();
     core::setEventsEnabled(false);
 
     // A fresh run: nothing before the first command was understood.
