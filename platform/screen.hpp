@@ -73,6 +73,7 @@ public:
 
 private:
     void lineFeed();
+    void place(uint8_t ch);  // the grid's part of write: the cell and the cursor
     void fillRow(int row, int left, int right);
     Cell* rowStart(int row);  // the window's first cell in a 1-based screen row
 

@@ -38,6 +38,35 @@ TEST_F(ScreenTest, WritesWrapAtTheWindowEdgeAndScrollAtItsBottom) {
     EXPECT_EQ(cellAttr(s.cell(10, 2)), 0x1E);
 }
 
+// Every cell of the window moves up one row and the last row is cleared; no
+// cell outside the window changes, for windows of every shape.
+TEST_F(ScreenTest, ScrollingMovesTheWindowsCellsAndNoOthers) {
+    for (Rect w : {Rect{1, 1, 80, 25}, Rect{2, 3, 80, 24}, Rect{11, 3, 15, 4}, Rect{5, 5, 5, 9},
+                   Rect{1, 10, 80, 10}, Rect{40, 1, 80, 2}, Rect{1, 20, 79, 25}}) {
+        Screen& s = screen();
+        for (int r = 0; r < SCREEN_ROWS; ++r) {
+            for (int c = 0; c < SCREEN_COLUMNS; ++c)
+                s.setCell(c, r, makeCell(static_cast<uint8_t>(r * 80 + c), static_cast<uint8_t>(r)));
+        }
+        s.setWindow(w);
+        s.setAttr(0x1E);
+        s.scrollUp();
+        for (int r = 0; r < SCREEN_ROWS; ++r) {
+            for (int c = 0; c < SCREEN_COLUMNS; ++c) {
+                const bool inside =
+                    c + 1 >= w.left && c + 1 <= w.right && r + 1 >= w.top && r + 1 <= w.bottom;
+                const int from = inside ? r + 1 : r;
+                const Cell expected =
+                    inside && r + 1 == w.bottom
+                        ? makeCell(' ', 0x1E)
+                        : makeCell(static_cast<uint8_t>(from * 80 + c), static_cast<uint8_t>(from));
+                ASSERT_EQ(s.cell(c, r), expected) << "window " << w.left << "," << w.top << "-" << w.right
+                                                  << "," << w.bottom << " cell " << c << "," << r;
+            }
+        }
+    }
+}
+
 TEST_F(ScreenTest, BackspaceMovesLeftWithoutErasingAndStopsAtTheEdge) {
     Screen& s = screen();
     s.setWindow({5, 1, 20, 5});
