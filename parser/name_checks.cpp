@@ -125,16 +125,14 @@ void checkDistinct(const std::array<core::GameObject, core::OBJECT_COUNT>& objec
     }
 }
 
-// Objects the game prints by name: listed ones, anything that can be carried
-// or lies in a container, and those the rules bring into play.
+// Besides those printed by name as they lie, the objects the rules bring into play.
 constexpr int namedByTheRules[] = {11, 22, 23, 26, 29, 30, 33, 36, 38, 49, 50, 90, 118, 120, 121};
 
 bool needsName(int i, const core::GameObject& o) {
     for (int n : namedByTheRules) {
         if (n == i) return true;
     }
-    const bool carryable = o.weight != 999 && o.size != 999;
-    return o.listed != 0 || (carryable && o.location != core::LOC_GONE) || o.location < 0;
+    return printedByName(o);
 }
 
 void checkPrintedNames(const std::array<core::GameObject, core::OBJECT_COUNT>& objects, Problems& problems) {
@@ -156,6 +154,11 @@ bool buildsVocabulary(Problems& problems) {
 }
 
 }  // namespace
+
+bool printedByName(const core::GameObject& o) {
+    const bool carryable = o.weight != 999 && o.size != 999;
+    return o.listed != 0 || (carryable && o.location != core::LOC_GONE) || o.location < 0;
+}
 
 std::vector<std::string> checkWorldNames(const core::WorldImage& world) {
     const SavedTables saved;

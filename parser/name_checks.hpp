@@ -14,4 +14,8 @@ namespace bm::parser {
 // game's tables back as they were afterwards.
 std::vector<std::string> checkWorldNames(const core::WorldImage& world);
 
+// The game prints the object's name: it is listed, it can be carried while in
+// play, or it lies in a container.
+bool printedByName(const core::GameObject& o);
+
 }  // namespace bm::parser

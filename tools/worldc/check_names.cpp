@@ -16,9 +16,8 @@ constexpr int MAX_NAMED = 150;  // the vocabulary's room for world names
 bool needsName(const core::GameObject& o, int i) {
     static const int required[] = {12, 34,  35,  40,  48,  53,  55,  56,  88,  91, 93,
                                    97, 100, 103, 104, 112, 114, 122, 126, 134, 141};
-    const bool printed =
-        o.listed || (o.weight != 999 && o.size != 999 && o.location != core::LOC_GONE) || o.location < 0;
-    return !printed && std::find(std::begin(required), std::end(required), i) != std::end(required);
+    return !parser::printedByName(o) &&
+           std::find(std::begin(required), std::end(required), i) != std::end(required);
 }
 
 void checkAdvice(const std::string& name, const std::string& s, Findings& f) {
