@@ -55,22 +55,9 @@ void Screen::fillRow(int row, int left, int right) {
     std::fill_n(&cells_[(row - 1) * SCREEN_COLUMNS + left - 1], right - left + 1, makeCell(' ', attr_));
 }
 
-// The window's rows move up in one copy of the cells from its second row to
-// its last; the cells beside the window that the copy passes over are put back
-// as they were.
 void Screen::scrollUp() {
-    const int width = window_.width();
-    const int rows = window_.height() - 1;
-    if (rows > 0) {
-        const int beside = SCREEN_COLUMNS - width;
-        std::array<Cell, SCREEN_COLUMNS * SCREEN_ROWS> kept;
-        for (int r = 0; r + 1 < rows; ++r)
-            std::copy_n(rowStart(window_.top + r) + width, beside, &kept[r * beside]);
-        Cell* top = rowStart(window_.top);
-        std::copy_n(top + SCREEN_COLUMNS, (rows - 1) * SCREEN_COLUMNS + width, top);
-        for (int r = 0; r + 1 < rows; ++r)
-            std::copy_n(&kept[r * beside], beside, rowStart(window_.top + r) + width);
-    }
+    for (int row = window_.top; row < window_.bottom; ++row)
+        std::copy_n(rowStart(row + 1), window_.width(), rowStart(row));
     fillRow(window_.bottom, window_.left, window_.right);
 }
 
