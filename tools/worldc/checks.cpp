@@ -4,10 +4,6 @@
 
 namespace bm::worldc {
 
-bool Findings::hasErrors() const {
-    return std::any_of(list_.begin(), list_.end(), [](const Finding& f) { return f.level == Level::error; });
-}
-
 std::string roomSubject(int r) { return "room " + std::to_string(r); }
 std::string objectSubject(int i) { return "object " + std::to_string(i); }
 std::string entrySubject(int k) { return "text " + std::to_string(k); }

@@ -27,7 +27,6 @@ public:
         list_.push_back({Level::warning, std::move(subject), std::move(message)});
     }
     const std::vector<Finding>& list() const { return list_; }
-    bool hasErrors() const;
 
 private:
     std::vector<Finding> list_;
