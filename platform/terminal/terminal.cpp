@@ -96,14 +96,7 @@ bool TerminalBackend::canPlaceCursor() {
 }
 
 void TerminalBackend::giveUp() {
-    if (term_ != nullptr) {
-        endwin();
-        delscreen(term_);
-        term_ = nullptr;
-    }
-    releaseSignals();
-    if (tty_ != nullptr) std::fclose(tty_);
-    tty_ = nullptr;
+    closeTerminal();
     const char* type = std::getenv("TERM");
     endRun(2,
            std::string("cannot use the terminal type '") + (type != nullptr ? type : "") + "'; use --plain");
@@ -135,13 +128,19 @@ void TerminalBackend::defineNamedKeys() {
 void TerminalBackend::restore() {
     if (term_ == nullptr) return;
     if (!tooSmall()) draw();  // the screen as the game left it (the quit clears it)
-    endwin();
-    delscreen(term_);
-    term_ = nullptr;
+    closeTerminal();
+    if (active == this) active = nullptr;
+}
+
+void TerminalBackend::closeTerminal() {
+    if (term_ != nullptr) {
+        endwin();
+        delscreen(term_);
+        term_ = nullptr;
+    }
     if (tty_ != nullptr) std::fclose(tty_);
     tty_ = nullptr;
     releaseSignals();
-    if (active == this) active = nullptr;
 }
 
 bool TerminalBackend::tooSmall() const { return LINES < SCREEN_ROWS || COLS < SCREEN_COLUMNS; }

@@ -37,6 +37,7 @@ public:
 private:
     static bool canPlaceCursor();
     [[noreturn]] void giveUp();
+    void closeTerminal();  // curses ended, the controlling terminal closed, the signals given back
     void setUpColours();
     void defineNamedKeys();
     bool tooSmall() const;
