@@ -20,7 +20,7 @@ constexpr std::size_t MAX_LINE = 255;
 
 [[noreturn]] void textFileFailure(int err) {
     if (err == 0) err = EIO;
-    dataFileFailure(textFile, std::string(std::strerror(err)) + " (error " + std::to_string(err) + ")");
+    dataFileFailure(textFile, systemError(err));
 }
 
 // Sixteen bytes compared at once, with the vector extension of GCC and clang

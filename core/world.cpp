@@ -129,10 +129,6 @@ constexpr int roomOffset(int r) { return ROOM_RECORD_SIZE * (r - 1); }
 constexpr int objectOffset(int i) { return OBJECTS_OFFSET + OBJECT_RECORD_SIZE * i; }
 constexpr int entryOffset(int k) { return TEXT_INDEX_OFFSET + 4 * (k - 1); }
 
-std::string systemError(int err) {
-    return std::string(std::strerror(err)) + " (error " + std::to_string(err) + ")";
-}
-
 // The error numbers of a read that came up short without a system error, and
 // of a number that would index outside the tables.
 constexpr int SHORT_READ_ERROR = 100, RANGE_ERROR = 201;
@@ -262,6 +258,10 @@ void loadWorld() {
     currentRoom = objects[obj::PLAYER].location;
     textIndex = world->textIndex;
     openTextFile(gameFile("gametext.dat"));
+}
+
+std::string systemError(int err) {
+    return std::string(std::strerror(err)) + " (error " + std::to_string(err) + ")";
 }
 
 void dataFileFailure(const std::filesystem::path& file, const std::string& reason) {

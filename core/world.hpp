@@ -158,6 +158,9 @@ void loadWorld();
 // Stops the run because a data file cannot be used.
 [[noreturn]] void dataFileFailure(const std::filesystem::path& file, const std::string& reason);
 
+// A system error number as the reasons give it: "No such file or directory (error 2)".
+std::string systemError(int err);
+
 // Objects and rooms the rules name by number.
 namespace obj {
 inline constexpr int PLAYER = 0, KNIFE = 1, WINE = 2, NET = 3, ORCHIDS = 4, BINOCULARS = 5, WAND = 6,
