@@ -166,7 +166,7 @@ const std::array<FixedKill, 6> fixedKills = {{
 
 }  // namespace
 
-void frogHopsAway() { objects[obj::FROG].location = static_cast<int16_t>(platform::random(19) + 1); }
+void frogHopsAway() { objects[obj::FROG].location = core::randomNearRoom(); }
 
 void fightExchange(int creature, int r) {
     const Fighter* f = fighterFor(creature);

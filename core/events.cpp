@@ -159,7 +159,7 @@ void wandMischief() {
     do {
         victim = platform::random(150) + 1;
     } while (!inHand(victim));
-    objects[victim].location = static_cast<int16_t>(platform::random(19) + 1);
+    objects[victim].location = randomNearRoom();
 }
 
 }  // namespace bm::core

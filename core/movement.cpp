@@ -20,9 +20,6 @@ constexpr int SHORE = 19, IN_BOAT_AT_SHORE = 24, OUT_ON_THE_OARS = 25;
 constexpr int HUT_ENTRANCE = 41, HUT = 42;
 constexpr int HUT_WAIT_MS = 3000;
 
-// A random room of the first nineteen.
-int16_t randomNearRoom() { return static_cast<int16_t>(platform::random(19) + 1); }
-
 void passage(int object, int16_t room, const char* closed) {
     if (objects[object].open != 0) {
         currentRoom = room;

@@ -224,6 +224,8 @@ bool inSwimmingRooms(int room) { return inSet({18, 19, 21, 25, 26, 27, 28, 38}, 
 
 bool inBoatRoom() { return inBoatRooms(currentRoom); }
 
+int16_t randomNearRoom() { return static_cast<int16_t>(platform::random(19) + 1); }
+
 bool inHand(int object) { return objects[object].location == LOC_CARRIED; }
 
 bool isAlive(int object) { return object >= 0 && object < OBJECT_COUNT && objects[object].alive != 0; }

@@ -139,7 +139,9 @@ bool inRedescribedRooms(int room);
 bool inSwimmingRooms(int room);
 
 bool inBoatRoom();  // currentRoom is a boat room
-bool dogBlocks();   // prints the growl and returns true while the dog bars the way
+// One of rooms 1..19, where the random drops, the wand's mischief and the frog send things.
+int16_t randomNearRoom();
+bool dogBlocks();  // prints the growl and returns true while the dog bars the way
 
 // Directly in the player's hands; what lies in a carried container is not.
 bool inHand(int object);
