@@ -1,10 +1,8 @@
 // brindlemoor: reads the options, sets up the machine the game runs on and
 // runs games until the player quits.
-#include <cstdint>
 #include <iostream>
 #include <memory>
 #include <optional>
-#include <string>
 
 #include "app/options.hpp"
 #include "app/subsystems.hpp"

@@ -3,7 +3,6 @@
 // a failed save never damages the last good one.
 #pragma once
 
-#include <cstddef>
 #include <cstdint>
 #include <filesystem>
 #include <span>

@@ -2,6 +2,7 @@
 #include "ui/tunes.hpp"
 
 #include <cmath>
+#include <cstdint>
 
 #include "core/turn_loop.hpp"
 #include "core/world.hpp"

@@ -1,5 +1,3 @@
-#include <set>
-
 #include "tools/worldc/checks.hpp"
 
 namespace bm::worldc {

@@ -4,7 +4,6 @@
 #include <iostream>
 #include <iterator>
 #include <set>
-#include <sstream>
 #include <stdexcept>
 
 #include "core/world.hpp"
