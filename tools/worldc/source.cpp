@@ -7,7 +7,6 @@
 #include <set>
 
 #include "core/text_blocks.hpp"
-#include "platform/cp437.hpp"
 #include "tools/worldc/text_conversion.hpp"
 
 namespace bm::worldc {
