@@ -14,7 +14,7 @@ std::string readSound(const std::string& value, Options& o) {
         o.sound = Sound::ON;
     } else if (value == "off") {
         o.sound = Sound::OFF;
-    } else if (value.rfind("wav:", 0) == 0 && value.size() > 4) {
+    } else if (value.starts_with("wav:") && value.size() > 4) {
         o.sound = Sound::WAV;
         o.wavFile = value.substr(4);
     } else {

@@ -40,15 +40,11 @@ constexpr int16_t VERB_DROP = 15;
 constexpr ui::ScreenPos LINE_2 = 1;
 constexpr ui::ScreenPos LINE_22 = 21;
 
-bool startsWith(std::string_view line, std::string_view prefix) {
-    return line.substr(0, prefix.size()) == prefix;
-}
-
 // A word matches only as a whole word: a separator must follow it. The editor
 // always leaves a space at the end of the line, so the end of the line itself
 // only comes up for lines built elsewhere; it counts as a separator too.
 bool matchesFront(std::string_view word) {
-    if (word.empty() || !startsWith(commandLine, word)) return false;
+    if (word.empty() || !commandLine.starts_with(word)) return false;
     return word.size() == commandLine.size() || isSeparator(commandLine[word.size()]);
 }
 
@@ -123,7 +119,7 @@ void stripLeadingSpaces() { commandLine.erase(0, commandLine.find_first_not_of('
 void skipArticle() {
     stripLeadingSpaces();
     for (std::string_view article : articles) {
-        if (startsWith(commandLine, article)) {
+        if (commandLine.starts_with(article)) {
             commandLine.erase(0, article.size());
             break;
         }
