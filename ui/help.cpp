@@ -87,18 +87,10 @@ KeyOutcome inventoryPanelKey(std::string&) {
     return KeyOutcome::stay;
 }
 
-KeyOutcome aboutKey(std::string&) {
-    showTextScreen(0x4F, ABOUT_TEXT);
-    return KeyOutcome::stay;
-}
-
-KeyOutcome gamePlanKey(std::string&) {
-    showTextScreen(0x1B, GAME_PLAN);
-    return KeyOutcome::stay;
-}
-
-KeyOutcome castlePlanKey(std::string&) {
-    showTextScreen(0x1B, CASTLE_PLAN);
+// The about page and the two plans: text entry k in its colours.
+template <uint8_t attr, int k>
+KeyOutcome textScreenKey(std::string&) {
+    showTextScreen(attr, k);
     return KeyOutcome::stay;
 }
 
@@ -154,9 +146,9 @@ void registerHelpKeys() {
     setFunctionKey(KEY_ESC, blankPromptKey);
     setFunctionKey(KEY_F1, functionKeyPanelKey);
     setFunctionKey(KEY_F2, inventoryPanelKey);
-    setFunctionKey(KEY_F4, aboutKey);
-    setFunctionKey(KEY_CTRL_P, gamePlanKey);
-    setFunctionKey(KEY_CTRL_T, castlePlanKey);
+    setFunctionKey(KEY_F4, textScreenKey<0x4F, ABOUT_TEXT>);
+    setFunctionKey(KEY_CTRL_P, textScreenKey<0x1B, GAME_PLAN>);
+    setFunctionKey(KEY_CTRL_T, textScreenKey<0x1B, CASTLE_PLAN>);
 }
 
 }  // namespace bm::ui
