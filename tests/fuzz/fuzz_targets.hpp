@@ -17,7 +17,8 @@ namespace bm::fuzz {
 int fuzzTurns(const uint8_t* data, std::size_t size);
 
 // Byte 0 even: the rest is gamefile.dat; odd: the rest is gametext.dat. The
-// other file is the game's own; a world that loads is then played. With bit 1
+// other file is the game's own; a world that loads is then played, and the
+// blocks of a text file are compared with the file read the plain way. With bit 1
 // of byte 0 set a world record is also dumped by worldc, and the dump must
 // build back to it.
 int fuzzWorldFiles(const uint8_t* data, std::size_t size);

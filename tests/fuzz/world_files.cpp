@@ -4,6 +4,7 @@
 #include <optional>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "core/text_blocks.hpp"
 #include "core/world.hpp"
@@ -11,6 +12,7 @@
 #include "tests/fuzz/fuzz_game.hpp"
 #include "tests/fuzz/fuzz_targets.hpp"
 #include "tests/fuzz/probe_script.hpp"
+#include "tests/fuzz/text_reference.hpp"
 #include "tools/worldc/build.hpp"
 #include "tools/worldc/dump.hpp"
 #include "tools/worldc/source.hpp"
@@ -39,13 +41,20 @@ const core::WorldImage& gameImage() {
 // that would index outside the tables.
 bool refused(const std::optional<core::WorldImage>& world) { return !world || core::findOutOfRange(*world); }
 
-void printProbes() {
-    try {
-        for (int32_t line : TEXT_PROBES)
-            core::printTextBlock(line);
-        for (int k = 1; k <= core::TEXT_ENTRIES; ++k)
-            core::printTextEntry(k);
-    } catch (const platform::RunEnded&) {
+// Every block the game prints is the block the file holds, read the plain way.
+void compareBlocks(platform::HeadlessBackend& backend, Bytes file) {
+    std::vector<int32_t> lines(TEXT_PROBES.begin(), TEXT_PROBES.end());
+    for (int32_t line = 4; line <= 40; ++line)
+        lines.push_back(line);
+    for (int r = 1; r <= core::ROOM_COUNT; ++r)
+        lines.push_back(gameImage().rooms[static_cast<std::size_t>(r)].textLine);
+    for (int k = 1; k <= core::TEXT_ENTRIES; ++k)
+        lines.push_back(gameImage().textIndex.textLine[static_cast<std::size_t>(k)]);
+    const TextReference reference(file);
+    for (int32_t line : lines) {
+        backend.clearText();
+        core::printTextBlock(line);
+        if (backend.text() != reference.block(line)) std::abort();
     }
 }
 
@@ -81,7 +90,7 @@ int fuzzWorldFiles(const uint8_t* data, std::size_t size) {
     const int status = playRun();
     if ((status == 2) != refused(world)) std::abort();
     if (textFile) {
-        printProbes();
+        compareBlocks(backend, file);
     } else if ((data[0] & 2) != 0) {
         dumpAndBuildBack(dir, file);
     }
