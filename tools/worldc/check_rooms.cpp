@@ -1,4 +1,5 @@
 #include "tools/worldc/checks.hpp"
+#include "tools/worldc/source.hpp"
 
 namespace bm::worldc {
 
@@ -6,10 +7,7 @@ namespace {
 
 using core::NORTH, core::DOWN;
 
-const char* const directionNames[] = {"",          "north", "northeast", "east", "southeast", "south",
-                                      "southwest", "west",  "northwest", "up",   "down"};
-
-std::string exitName(int d) { return "exit " + std::to_string(d) + " (" + directionNames[d] + ")"; }
+std::string exitName(int d) { return "exit " + std::to_string(d) + " (" + DIRECTION_NAMES[d] + ")"; }
 
 bool isLit(const core::Room& room) { return !room.dark || room.hasLightSwitch; }
 

@@ -8,15 +8,13 @@
 
 #include "core/world.hpp"
 #include "platform/cp437.hpp"
+#include "tools/worldc/source.hpp"
 #include "tools/worldc/text_conversion.hpp"
 #include "tools/worldc/text_file.hpp"
 
 namespace bm::worldc {
 
 namespace {
-
-const char* const directionKeys[] = {"",          "north", "northeast", "east", "southeast", "south",
-                                     "southwest", "west",  "northwest", "up",   "down"};
 
 std::string readBytes(const std::string& file) {
     std::ifstream in(file, std::ios::binary);
@@ -132,7 +130,7 @@ private:
         std::string exits;
         for (int d = core::NORTH; d <= core::DOWN; ++d) {
             if (room.exits[d] == 0) continue;
-            exits += std::string(exits.empty() ? "" : ", ") + directionKeys[d] + ": " +
+            exits += std::string(exits.empty() ? "" : ", ") + DIRECTION_NAMES[d] + ": " +
                      std::to_string(room.exits[d]);
         }
         if (!exits.empty()) out_ << "    exits: {" << exits << "}\n";

@@ -187,11 +187,13 @@ TextRef readTextRef(const Fields& f) {
     return ref;
 }
 
-const std::map<std::string, int> directionKeys = {{"north", core::NORTH}, {"northeast", core::NORTHEAST},
-                                                  {"east", core::EAST},   {"southeast", core::SOUTHEAST},
-                                                  {"south", core::SOUTH}, {"southwest", core::SOUTHWEST},
-                                                  {"west", core::WEST},   {"northwest", core::NORTHWEST},
-                                                  {"up", core::UP},       {"down", core::DOWN}};
+// The exits are read in the order of their names.
+const std::map<std::string, int> directionKeys = [] {
+    std::map<std::string, int> keys;
+    for (int d = core::NORTH; d <= core::DOWN; ++d)
+        keys.emplace(DIRECTION_NAMES[d], d);
+    return keys;
+}();
 
 void readRoom(const std::string& file, const YAML::Node& node, WorldSource& source, std::set<int>& seen) {
     const Fields f(file, node, "a room",
@@ -207,8 +209,7 @@ void readRoom(const std::string& file, const YAML::Node& node, WorldSource& sour
     room.hasLightSwitch = f.flag("light_switch");
     if (f.has("exits")) {
         const Fields exits(file, f["exits"], "the exits of room " + std::to_string(r),
-                           {"north", "northeast", "east", "southeast", "south", "southwest", "west",
-                            "northwest", "up", "down"});
+                           {DIRECTION_NAMES.begin() + 1, DIRECTION_NAMES.end()});
         for (const auto& [key, d] : directionKeys)
             room.exits[d] = static_cast<int16_t>(exits.integer(key.c_str(), INT16_MIN, INT16_MAX, 0));
     }

@@ -2,6 +2,7 @@
 // long text written where it belongs.
 #pragma once
 
+#include <array>
 #include <filesystem>
 #include <optional>
 #include <stdexcept>
@@ -11,6 +12,11 @@
 #include "core/world.hpp"
 
 namespace bm::worldc {
+
+// The directions as the source, the dumps and the messages name them, by
+// direction number 1..10.
+inline constexpr std::array<const char*, core::DOWN + 1> DIRECTION_NAMES = {
+    "", "north", "northeast", "east", "southeast", "south", "southwest", "west", "northwest", "up", "down"};
 
 // A place in the source, for messages: "data/rooms.yaml:12".
 struct SourcePos {
