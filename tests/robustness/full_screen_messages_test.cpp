@@ -1,0 +1,143 @@
+// The full-screen game tells a refused restore or a failed save in a message
+// box of its own colours, and the box leaves nothing behind on the screen.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "core/save_file.hpp"
+#include "core/turn_loop.hpp"
+#include "core/world.hpp"
+#include "parser/parser.hpp"
+#include "platform/headless/headless.hpp"
+#include "platform/screen.hpp"
+#include "tests/fuzz/fuzz_game.hpp"
+#include "tests/robustness/saves.hpp"
+#include "ui/command_line.hpp"
+
+namespace bm::robustness {
+namespace {
+
+// What the screen showed where a one-line message box stands (screen rows 11
+// to 13), and the colours in the middle of its text row.
+struct Shown {
+    std::string rows;
+    uint8_t attr = 0;
+};
+
+// Keys from a queue; every time the screen is shown, the box's place is
+// written down.
+class WatchedScreen : public platform::HeadlessBackend {
+public:
+    WatchedScreen() : HeadlessBackend(false) {}
+    void present() override {
+        std::string rows;
+        for (int row = 10; row <= 12; ++row)
+            rows += this->row(row) + "\n";
+        shown.push_back({rows, platform::cellAttr(platform::screen().cell(40, 11))});
+    }
+    std::vector<Shown> shown;
+};
+
+// A save file layer whose every write fails.
+class FullDisk : public core::SaveFiles {
+public:
+    FullDisk() : disk_((core::setSaveFiles(nullptr), core::saveFiles())) {}
+    bool create(const std::filesystem::path& path) override { return disk_.create(path); }
+    bool write(std::span<const uint8_t>) override { return false; }
+    bool flush() override { return disk_.flush(); }
+    bool close() override { return disk_.close(); }
+    bool rename(const std::filesystem::path& from, const std::filesystem::path& to) override {
+        return disk_.rename(from, to);
+    }
+    void remove(const std::filesystem::path& path) override { disk_.remove(path); }
+
+private:
+    core::SaveFiles& disk_;
+};
+
+class FullScreenMessages : public ::testing::Test {
+protected:
+    void SetUp() override {
+        dir_ = fuzz::scratchDirectory("full_screen_messages", BM_BINARY_DIR);
+        fuzz::setUpRun(backend_, dir_, 1, false);
+        backend_.pushKey(13);
+        core::startRun();
+        core::startGame();
+        command("look");
+    }
+    void TearDown() override { core::setSaveFiles(nullptr); }
+
+    // One command typed at the prompt and answered with y.
+    void command(const std::string& line, bool answerYes = false) {
+        backend_.pushKeys(line + "\r");
+        if (answerYes) backend_.pushKey('y');
+        backend_.shown.clear();
+        ui::readCommandLine("Your Command?");
+        parser::parseVerb();
+        core::dispatchCommand();
+    }
+
+    // The box as shown while `text` was on the screen; empty rows if never.
+    Shown boxWith(const std::string& text) const {
+        for (const Shown& s : backend_.shown) {
+            if (contains(s.rows, text)) return s;
+        }
+        return {};
+    }
+
+    // Nothing of a frame is left in the main window.
+    static bool noFrameLeft() {
+        for (int row = 2; row < 24; ++row) {
+            for (int column = 1; column < platform::SCREEN_COLUMNS; ++column) {
+                const uint8_t ch = platform::cellChar(platform::screen().cell(column, row));
+                if (ch == 0xC9 || ch == 0xBB || ch == 0xC8 || ch == 0xBC) return false;  // ╔ ╗ ╚ ╝
+            }
+        }
+        return true;
+    }
+
+    static uint8_t attrAt(int column, int row) {
+        return platform::cellAttr(platform::screen().cell(column, row));
+    }
+
+    WatchedScreen backend_;
+    std::filesystem::path dir_;
+};
+
+TEST_F(FullScreenMessages, ADamagedSaveIsToldInAYellowBox) {
+    writeBytes(dir_ / "savegame.dat", std::string(100, '\0'));
+    const std::string before = snapshot();
+    command("restore", true);
+    const Shown box = boxWith("The saved game is damaged");
+    ASSERT_FALSE(box.rows.empty());
+    EXPECT_TRUE(contains(box.rows, "\xC9")) << box.rows;  // the frame's corner
+    EXPECT_EQ(box.attr, 0x0E);
+    EXPECT_EQ(snapshot(), before);
+    EXPECT_TRUE(noFrameLeft());
+}
+
+TEST_F(FullScreenMessages, NoSaveIsToldInAYellowBox) {
+    const std::string before = snapshot();
+    command("restore", true);
+    EXPECT_EQ(boxWith("No saved game to restore").attr, 0x0E);
+    EXPECT_EQ(snapshot(), before);
+    EXPECT_TRUE(noFrameLeft());
+}
+
+TEST_F(FullScreenMessages, AFailedSaveIsToldInARedBox) {
+    command("save", true);
+    const std::string good = readBytes(dir_ / "savegame.dat");
+    FullDisk full;
+    core::setSaveFiles(&full);
+    core::currentRoom = 3;
+    const std::string before = snapshot();
+    command("save", true);
+    EXPECT_EQ(boxWith("* The game could not be saved *").attr, 0x4F);
+    EXPECT_EQ(snapshot(), before);
+    EXPECT_EQ(readBytes(dir_ / "savegame.dat"), good);
+    EXPECT_TRUE(noFrameLeft());
+}
+
+}  // namespace
+}  // namespace bm::robustness
