@@ -97,10 +97,6 @@ protected:
         return true;
     }
 
-    static uint8_t attrAt(int column, int row) {
-        return platform::cellAttr(platform::screen().cell(column, row));
-    }
-
     WatchedScreen backend_;
     std::filesystem::path dir_;
 };
