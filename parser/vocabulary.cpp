@@ -312,6 +312,13 @@ void buildVocabulary() {
     }
 }
 
+bool hasBuiltInNoun(int object) {
+    for (const BuiltInWords& row : builtInWords) {
+        if (row.kind == WordKind::noun && row.number == object) return true;
+    }
+    return false;
+}
+
 std::string withIndefiniteArticle(std::string_view name) {
     if (name.empty()) return {};
     const std::string marked = "*" + std::string(name) + "*";

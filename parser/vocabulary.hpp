@@ -31,4 +31,8 @@ void buildVocabulary();
 
 std::string withIndefiniteArticle(std::string_view name);
 
+// A built-in word names the object; any other object is known only by its
+// name in the world.
+bool hasBuiltInNoun(int object);
+
 }  // namespace bm::parser

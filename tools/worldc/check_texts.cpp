@@ -1,3 +1,4 @@
+#include "parser/vocabulary.hpp"
 #include "tools/worldc/checks.hpp"
 
 namespace bm::worldc {
@@ -60,7 +61,7 @@ void checkTexts(const core::WorldImage& w, const TextLines& text, Findings& f) {
     }
     for (int i = 0; i < core::OBJECT_COUNT; ++i) {
         const core::GameObject& o = w.objects[i];
-        if (i != 0 && o.name.empty() && !hasBuiltInNoun(i)) continue;
+        if (i != 0 && o.name.empty() && !parser::hasBuiltInNoun(i)) continue;
         checkPointer(text, o.descriptionLine, objectSubject(i), f);
         checkShape(text, o.descriptionLine, false, objectSubject(i), f);
     }

@@ -36,9 +36,8 @@ std::string roomSubject(int r);
 std::string objectSubject(int i);
 std::string entrySubject(int k);
 
-// The room sets and object groups the rules name.
+// The boat rooms, as the rules name them.
 bool isBoatRoom(int room);
-bool hasBuiltInNoun(int object);
 
 void checkRooms(const core::WorldImage& world, Findings& findings);
 void checkMap(const core::WorldImage& world, Findings& findings);
