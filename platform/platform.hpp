@@ -107,6 +107,14 @@ void playTones(std::initializer_list<Tone> tones);
 bool keyWaiting();
 int readKey();
 
+// The PC's scan codes of the extended keys the game knows, as readKey gives
+// them after the 0.
+namespace scan {
+inline constexpr uint8_t ALT_I = 23, F1 = 59, F2 = 60, F3 = 61, F4 = 62, F5 = 63, F6 = 64, F7 = 65, F8 = 66,
+                         F9 = 67, F10 = 68, HOME = 71, UP = 72, PGUP = 73, LEFT = 75, RIGHT = 77, END = 79,
+                         DOWN = 80, PGDN = 81, INS = 82, DEL = 83, CTRL_END = 117, CTRL_HOME = 119;
+}
+
 // The run's one random generator. seedRandom(nullopt) seeds from the clock;
 // with a fixed seed N every later reseed takes N + the number of reseeds so far.
 void seedRandom(std::optional<uint32_t> seed);

@@ -10,12 +10,33 @@ namespace bm::ui {
 
 namespace {
 
-// The PC's scan codes of the extended keys the game knows.
+namespace scan = platform::scan;
+
+// The toolkit's codes of the extended keys, by scan code.
 constexpr std::array<std::pair<int, uint8_t>, 23> extendedKeys{{
-    {82, KEY_INS},  {83, KEY_DEL}, {75, KEY_LEFT}, {77, KEY_RIGHT}, {72, KEY_UP},         {80, KEY_DOWN},
-    {71, KEY_HOME}, {79, KEY_END}, {73, KEY_PGUP}, {81, KEY_PGDN},  {119, KEY_CTRL_HOME}, {117, KEY_CTRL_END},
-    {59, KEY_F1},   {60, KEY_F2},  {61, KEY_F3},   {62, KEY_F4},    {63, KEY_F5},         {64, KEY_F6},
-    {65, KEY_F7},   {66, KEY_F8},  {67, KEY_F9},   {68, KEY_F10},   {23, KEY_ALT_I},
+    {scan::INS, KEY_INS},
+    {scan::DEL, KEY_DEL},
+    {scan::LEFT, KEY_LEFT},
+    {scan::RIGHT, KEY_RIGHT},
+    {scan::UP, KEY_UP},
+    {scan::DOWN, KEY_DOWN},
+    {scan::HOME, KEY_HOME},
+    {scan::END, KEY_END},
+    {scan::PGUP, KEY_PGUP},
+    {scan::PGDN, KEY_PGDN},
+    {scan::CTRL_HOME, KEY_CTRL_HOME},
+    {scan::CTRL_END, KEY_CTRL_END},
+    {scan::F1, KEY_F1},
+    {scan::F2, KEY_F2},
+    {scan::F3, KEY_F3},
+    {scan::F4, KEY_F4},
+    {scan::F5, KEY_F5},
+    {scan::F6, KEY_F6},
+    {scan::F7, KEY_F7},
+    {scan::F8, KEY_F8},
+    {scan::F9, KEY_F9},
+    {scan::F10, KEY_F10},
+    {scan::ALT_I, KEY_ALT_I},
 }};
 
 // Every other extended key becomes 0, which no caller accepts.

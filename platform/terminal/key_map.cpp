@@ -6,18 +6,21 @@
 #include <string_view>
 
 #include "platform/cp437.hpp"
+#include "platform/platform.hpp"
 
 namespace bm::platform {
 namespace {
 
 constexpr uint8_t ESC = 27;
 
-constexpr PcKey PC_UP = extendedKey(72), PC_DOWN = extendedKey(80), PC_LEFT = extendedKey(75),
-                PC_RIGHT = extendedKey(77), PC_HOME = extendedKey(71), PC_END = extendedKey(79),
-                PC_PGUP = extendedKey(73), PC_PGDN = extendedKey(81), PC_INS = extendedKey(82),
-                PC_DEL = extendedKey(83), PC_CTRL_HOME = extendedKey(119), PC_CTRL_END = extendedKey(117),
-                PC_ALT_I = extendedKey(23);
-constexpr PcKey functionKey(int n) { return extendedKey(static_cast<uint8_t>(58 + n)); }
+constexpr PcKey PC_UP = extendedKey(scan::UP), PC_DOWN = extendedKey(scan::DOWN),
+                PC_LEFT = extendedKey(scan::LEFT), PC_RIGHT = extendedKey(scan::RIGHT),
+                PC_HOME = extendedKey(scan::HOME), PC_END = extendedKey(scan::END),
+                PC_PGUP = extendedKey(scan::PGUP), PC_PGDN = extendedKey(scan::PGDN),
+                PC_INS = extendedKey(scan::INS), PC_DEL = extendedKey(scan::DEL),
+                PC_CTRL_HOME = extendedKey(scan::CTRL_HOME), PC_CTRL_END = extendedKey(scan::CTRL_END),
+                PC_ALT_I = extendedKey(scan::ALT_I);
+constexpr PcKey functionKey(int n) { return extendedKey(static_cast<uint8_t>(scan::F1 - 1 + n)); }
 // A key the PC would report with a scan code the game does not know.
 constexpr PcKey UNKNOWN_KEY = extendedKey(0);
 
