@@ -29,6 +29,8 @@ Screen& screen() {
 
 void Screen::reset() {
     cells_.fill(makeCell(' ', STARTUP_ATTRIBUTE));
+    for (int r = 0; r < SCREEN_ROWS; ++r)
+        rows_[r] = static_cast<uint8_t>(r);
     window_ = Rect{};
     x_ = y_ = 1;
     attr_ = STARTUP_ATTRIBUTE;
@@ -49,15 +51,39 @@ void Screen::gotoXY(int x, int y) {
     y_ = y;
 }
 
-Cell* Screen::rowStart(int row) { return &cells_[(row - 1) * SCREEN_COLUMNS + window_.left - 1]; }
+Cell* Screen::rowStart(int row) { return stored(rows_[row - 1]) + window_.left - 1; }
 
+// Copied from a row of blanks in the current attribute, made when the
+// attribute changes.
 void Screen::fillRow(int row, int left, int right) {
-    std::fill_n(&cells_[(row - 1) * SCREEN_COLUMNS + left - 1], right - left + 1, makeCell(' ', attr_));
+    if (blanks_[0] != makeCell(' ', attr_)) blanks_.fill(makeCell(' ', attr_));
+    std::copy_n(blanks_.data(), right - left + 1, stored(rows_[row - 1]) + left - 1);
 }
 
+// The cells left and right of the current window, from one stored row to another.
+void Screen::copyBeside(const Cell* from, Cell* to) const {
+    for (int c = 0; c < window_.left - 1; ++c)
+        to[c] = from[c];
+    for (int c = window_.right; c < SCREEN_COLUMNS; ++c)
+        to[c] = from[c];
+}
+
+// The window's rows move up one place in rows_, its top row going to the
+// bottom; then the cells beside the window, which moved with their rows, go
+// back to the screen rows they were on, and the new bottom row is cleared.
 void Screen::scrollUp() {
-    for (int row = window_.top; row < window_.bottom; ++row)
-        std::copy_n(rowStart(row + 1), window_.width(), rowStart(row));
+    const int top = window_.top - 1, bottom = window_.bottom - 1;
+    if (window_.width() < SCREEN_COLUMNS) {
+        std::array<Cell, SCREEN_COLUMNS> lastRow;
+        copyBeside(stored(rows_[bottom]), lastRow.data());
+        for (int r = bottom - 1; r >= top; --r)
+            copyBeside(stored(rows_[r]), stored(rows_[r + 1]));
+        copyBeside(lastRow.data(), stored(rows_[top]));
+    }
+    const uint8_t first = rows_[top];
+    for (int r = top; r < bottom; ++r)
+        rows_[r] = rows_[r + 1];
+    rows_[bottom] = first;
     fillRow(window_.bottom, window_.left, window_.right);
 }
 

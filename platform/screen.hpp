@@ -58,8 +58,8 @@ public:
     void scrollUp();     // the window's text moves up one row
 
     // Cells by 0-based screen column and row.
-    Cell cell(int column, int row) const { return cells_[row * SCREEN_COLUMNS + column]; }
-    void setCell(int column, int row, Cell c) { cells_[row * SCREEN_COLUMNS + column] = c; }
+    Cell cell(int column, int row) const { return cells_[rows_[row] * SCREEN_COLUMNS + column]; }
+    void setCell(int column, int row, Cell c) { cells_[rows_[row] * SCREEN_COLUMNS + column] = c; }
 
     // The cursor in 1-based screen coordinates (for a back end to show it).
     int screenColumn() const { return window_.left + x_ - 1; }
@@ -76,8 +76,15 @@ private:
     void place(uint8_t ch);  // the grid's part of write: the cell and the cursor
     void fillRow(int row, int left, int right);
     Cell* rowStart(int row);  // the window's first cell in a 1-based screen row
+    Cell* stored(int index) { return &cells_[index * SCREEN_COLUMNS]; }
+    void copyBeside(const Cell* from, Cell* to) const;
 
     std::array<Cell, SCREEN_COLUMNS * SCREEN_ROWS> cells_{};
+    // The screen's rows are kept in any order: screen row r (from 0) is the
+    // stored row rows_[r] of cells_, so that a window scrolls by moving rows
+    // rather than their cells.
+    std::array<uint8_t, SCREEN_ROWS> rows_{};
+    std::array<Cell, SCREEN_COLUMNS> blanks_{};  // spaces in the attribute of the last fill
     Rect window_{};
     int x_ = 1, y_ = 1;
     uint8_t attr_ = STARTUP_ATTRIBUTE;
