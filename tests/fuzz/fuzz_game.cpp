@@ -48,13 +48,21 @@ void registerEverything() {
 
 }  // namespace
 
-std::filesystem::path gameWorld() { return BM_BINARY_DIR; }
+// BM_FUZZ_DATA names a copy of the worlds (scripts/fuzz makes one), so a
+// rebuild of the worlds cannot change them under a long run.
+std::filesystem::path dataCopy() {
+    const char* copy = std::getenv("BM_FUZZ_DATA");
+    return copy != nullptr ? copy : "";
+}
+
+std::filesystem::path gameWorld() { return dataCopy().empty() ? BM_BINARY_DIR : dataCopy(); }
 
 const std::vector<std::filesystem::path>& fixtureWorlds() {
     static const std::vector<std::filesystem::path> worlds = [] {
+        const std::filesystem::path dir = dataCopy().empty() ? BM_FIXTURES_DIR : dataCopy() / "fixtures";
         std::vector<std::filesystem::path> found;
         std::error_code error;
-        for (const auto& entry : std::filesystem::directory_iterator(BM_FIXTURES_DIR, error)) {
+        for (const auto& entry : std::filesystem::directory_iterator(dir, error)) {
             if (std::filesystem::exists(entry.path() / "gamefile.dat")) found.push_back(entry.path());
         }
         std::sort(found.begin(), found.end());

@@ -18,7 +18,9 @@ namespace bm::fuzz {
 using Bytes = std::span<const uint8_t>;
 
 // The folder of the game's own world (gamefile.dat, gametext.dat), and the
-// fixture worlds beside it, sorted by name.
+// fixture worlds, sorted by name: those of the build, or of the copy that
+// the environment variable BM_FUZZ_DATA names (with the fixtures in its
+// folder fixtures/).
 std::filesystem::path gameWorld();
 const std::vector<std::filesystem::path>& fixtureWorlds();
 
