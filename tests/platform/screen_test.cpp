@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+
 #include "platform/headless/headless.hpp"
 
 namespace bm::platform {
@@ -63,6 +65,51 @@ TEST_F(ScreenTest, ScrollingMovesTheWindowsCellsAndNoOthers) {
                 ASSERT_EQ(s.cell(c, r), expected) << "window " << w.left << "," << w.top << "-" << w.right
                                                   << "," << w.bottom << " cell " << c << "," << r;
             }
+        }
+    }
+}
+
+// Scrolls, inserted lines and cleared windows one after another, in windows of
+// different shapes, leave every cell where a plain grid of cells would have it.
+TEST_F(ScreenTest, ScrollsAndInsertedLinesInTurnKeepEveryCellInPlace) {
+    Screen& s = screen();
+    std::array<std::array<Cell, SCREEN_COLUMNS>, SCREEN_ROWS> grid{};
+    for (int r = 0; r < SCREEN_ROWS; ++r) {
+        for (int c = 0; c < SCREEN_COLUMNS; ++c) {
+            grid[r][c] = makeCell(static_cast<uint8_t>(r * 7 + c), static_cast<uint8_t>(r));
+            s.setCell(c, r, grid[r][c]);
+        }
+    }
+    const Rect windows[] = {{2, 3, 80, 24}, {1, 1, 80, 2}, {41, 5, 68, 18}, {2, 3, 80, 24}, {1, 1, 80, 25}};
+    uint8_t attr = 0x10;
+    for (int round = 0; round < 40; ++round) {
+        const Rect w = windows[round % 5];
+        s.setWindow(w);
+        s.setAttr(++attr);
+        const Cell blank = makeCell(' ', attr);
+        if (round % 7 == 3) {
+            s.gotoXY(1, 2);
+            s.insertLine();  // at the window's second row
+            for (int r = w.bottom - 1; r > w.top; --r) {
+                for (int c = w.left - 1; c < w.right; ++c)
+                    grid[r][c] = grid[r - 1][c];
+            }
+            for (int c = w.left - 1; c < w.right; ++c)
+                grid[w.top][c] = blank;
+        } else {
+            s.scrollUp();
+            for (int r = w.top - 1; r < w.bottom - 1; ++r) {
+                for (int c = w.left - 1; c < w.right; ++c)
+                    grid[r][c] = grid[r + 1][c];
+            }
+            for (int c = w.left - 1; c < w.right; ++c)
+                grid[w.bottom - 1][c] = blank;
+        }
+        s.setCell(w.left - 1, w.top - 1, makeCell('*', static_cast<uint8_t>(round)));
+        grid[w.top - 1][w.left - 1] = makeCell('*', static_cast<uint8_t>(round));
+        for (int r = 0; r < SCREEN_ROWS; ++r) {
+            for (int c = 0; c < SCREEN_COLUMNS; ++c)
+                ASSERT_EQ(s.cell(c, r), grid[r][c]) << "round " << round << " cell " << c << "," << r;
         }
     }
 }
