@@ -139,6 +139,8 @@ const Violation violations[] = {
      Level::error, "object 5", "leads back to itself"},
     {"location below -150", [](WorldImage& w) { w.objects[5].location = -151; }, Level::error, "object 5",
      "none of 0..57"},
+    {"location below -150 of an object the map follows",
+     [](WorldImage& w) { w.objects[1].location = -30000; }, Level::error, "object 1", "none of 0..57"},
     {"worn at the start", [](WorldImage& w) { w.objects[10].worn = 1; }, Level::error, "object 10", "worn"},
     {"dog not alive", [](WorldImage& w) { w.objects[25].alive = 0; }, Level::error, "object 25",
      "must be alive"},

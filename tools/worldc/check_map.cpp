@@ -74,10 +74,12 @@ Rooms reachable(int from, const Moves& moves) {
     return seen;
 }
 
-// The room an object is in, following its containers.
+// The room an object is in, following its containers; a location below -150
+// names no container (the object checks report it).
 int roomOf(const core::WorldImage& w, int i) {
     int location = w.objects[i].location;
-    for (int depth = 0; depth < core::OBJECT_COUNT && location < 0; ++depth)
+    for (int depth = 0; depth < core::OBJECT_COUNT && location < 0 && location >= -(core::OBJECT_COUNT - 1);
+         ++depth)
         location = w.objects[-location].location;
     return isRoom(location) ? location : 0;
 }
