@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "parser/vocabulary.hpp"
 #include "tools/worldc/checks.hpp"
 

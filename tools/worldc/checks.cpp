@@ -1,7 +1,5 @@
 #include "tools/worldc/checks.hpp"
 
-#include <algorithm>
-
 namespace bm::worldc {
 
 std::string roomSubject(int r) { return "room " + std::to_string(r); }
