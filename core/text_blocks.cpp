@@ -27,20 +27,40 @@ constexpr std::size_t MAX_LINE = 255;
 // (plain code where the machine has no vector registers).
 using Bytes16 = uint8_t __attribute__((vector_size(16)));
 
-// How many line ends (CR) the bytes hold.
+Bytes16 load16(const char* bytes) {
+    Bytes16 v;
+    std::memcpy(&v, bytes, sizeof v);
+    return v;
+}
+
+constexpr Bytes16 CRS = {CR, CR, CR, CR, CR, CR, CR, CR, CR, CR, CR, CR, CR, CR, CR, CR};
+
+// A match is all ones in its lane: subtracting it adds one to the lane's count.
+Bytes16 countIn(Bytes16 lanes, const char* bytes) {
+    return lanes - reinterpret_cast<Bytes16>(load16(bytes) == CRS);
+}
+
+// The text is scanned for line ends a block at a time; a count per lane of
+// sixteen bytes then never passes 255.
+constexpr std::size_t BLOCK = 1024;
+static_assert(BLOCK / sizeof(Bytes16) <= 255);
+
+// How many line ends (CR) the bytes hold, at most BLOCK of them: sixteen bytes
+// at a time, four times sixteen a step.
 std::size_t countLineEnds(const char* bytes, std::size_t n) {
-    constexpr Bytes16 CRS = {CR, CR, CR, CR, CR, CR, CR, CR, CR, CR, CR, CR, CR, CR, CR, CR};
-    std::size_t total = 0, i = 0;
-    while (n - i >= sizeof(Bytes16)) {
-        Bytes16 lanes{};  // a count per lane, at most 255 before it would wrap
-        for (int step = 0; step < 255 && n - i >= sizeof(Bytes16); ++step, i += sizeof(Bytes16)) {
-            Bytes16 v;
-            std::memcpy(&v, bytes + i, sizeof v);
-            lanes -= reinterpret_cast<Bytes16>(v == CRS);  // a match is all ones: minus -1
-        }
-        for (std::size_t lane = 0; lane < sizeof(Bytes16); ++lane)
-            total += lanes[lane];
+    Bytes16 lanes{};
+    std::size_t i = 0;
+    for (; n - i >= 4 * sizeof(Bytes16); i += 4 * sizeof(Bytes16)) {
+        lanes = countIn(lanes, bytes + i);
+        lanes = countIn(lanes, bytes + i + 16);
+        lanes = countIn(lanes, bytes + i + 32);
+        lanes = countIn(lanes, bytes + i + 48);
     }
+    for (; n - i >= sizeof(Bytes16); i += sizeof(Bytes16))
+        lanes = countIn(lanes, bytes + i);
+    std::size_t total = 0;
+    for (std::size_t lane = 0; lane < sizeof(Bytes16); ++lane)
+        total += lanes[lane];
     return total + static_cast<std::size_t>(std::count(bytes + i, bytes + n, static_cast<char>(CR)));
 }
 
@@ -130,7 +150,7 @@ private:
         if (available() && chunk_[pos_] == LF) ++pos_;
     }
 
-    static constexpr std::size_t CHUNK = 16384, BLOCK = 1024;
+    static constexpr std::size_t CHUNK = 16384;
     std::FILE* file_;
     char chunk_[CHUNK];
     std::size_t pos_ = 0, end_ = 0;

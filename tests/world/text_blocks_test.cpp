@@ -110,6 +110,21 @@ TEST_F(TextBlocks, LinesAreFoundFarIntoALongFile) {
     EXPECT_EQ(print(1), print(1));
 }
 
+// Line ends are counted many at a time; a file of nothing but line ends,
+// with and without line feeds, counts every one of them.
+TEST_F(TextBlocks, AFileOfEmptyLinesCountsEveryLineEnd) {
+    std::string crlf, cr;
+    for (int i = 0; i < 5000; ++i) {
+        crlf += "\r\n";
+        cr += "\r";
+    }
+    use(crlf + stored("end"));
+    EXPECT_EQ(print(5001), "end\n");
+    EXPECT_EQ(print(5000), "");
+    use(cr + stored("end"));
+    EXPECT_EQ(print(5001), "end\n");
+}
+
 // The file is read in pieces; a line end or a long line that straddles two
 // pieces is read as if the file came in one, wherever the pieces end.
 TEST_F(TextBlocks, ALineEndAcrossTwoReadsIsOneLineEnd) {
