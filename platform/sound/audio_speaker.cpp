@@ -10,8 +10,8 @@
 namespace bm::platform {
 namespace {
 
-// The sound library is opened only when a speaker is made, so a silent run
-// (plain mode, --sound off) starts without loading it and the dozens of
+// The sound library is opened only when a speaker is made, so a run without
+// one (--sound off or wav:FILE) starts without loading it and the dozens of
 // libraries it needs. Without it the speaker stays silent.
 struct Sdl {
     decltype(&SDL_LogSetOutputFunction) logSetOutputFunction;
