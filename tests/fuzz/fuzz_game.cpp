@@ -57,6 +57,10 @@ std::filesystem::path dataCopy() {
 
 std::filesystem::path gameWorld() { return dataCopy().empty() ? BM_BINARY_DIR : dataCopy(); }
 
+std::filesystem::path gameSourceDirectory() {
+    return dataCopy().empty() ? std::filesystem::path(BM_SOURCE_DIR) / "data" : dataCopy() / "source";
+}
+
 const std::vector<std::filesystem::path>& fixtureWorlds() {
     static const std::vector<std::filesystem::path> worlds = [] {
         const std::filesystem::path dir = dataCopy().empty() ? BM_FIXTURES_DIR : dataCopy() / "fixtures";

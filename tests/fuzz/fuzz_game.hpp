@@ -24,6 +24,9 @@ using Bytes = std::span<const uint8_t>;
 std::filesystem::path gameWorld();
 const std::vector<std::filesystem::path>& fixtureWorlds();
 
+// The folder of the game's world source (data/, or source/ in the copy).
+std::filesystem::path gameSourceDirectory();
+
 // A directory of this process named `name`, holding the data files of
 // `world` and no savegame.dat, so every input starts from the same disk.
 std::filesystem::path scratchDirectory(const std::string& name, const std::filesystem::path& world);

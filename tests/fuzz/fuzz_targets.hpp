@@ -31,7 +31,9 @@ int fuzzRestore(const uint8_t* data, std::size_t size);
 // plain-mode run.
 int fuzzPlainInput(const uint8_t* data, std::size_t size);
 
-// The input builds a YAML node tree that worldc reads as world source.
+// Byte 0 even: the rest builds a YAML node tree that worldc reads as world
+// source. Odd: the rest is edits of the game's own world source (a field of a
+// record set, replaced by a tree or removed), which worldc then reads.
 int fuzzWorldSource(const uint8_t* data, std::size_t size);
 
 struct Target {

@@ -1,7 +1,10 @@
 #include <yaml-cpp/yaml.h>
 
+#include <algorithm>
 #include <array>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "tests/fuzz/fuzz_game.hpp"
 #include "tests/fuzz/fuzz_targets.hpp"
@@ -129,15 +132,77 @@ std::string emitted(const YAML::Node& node) {
     return out.c_str();
 }
 
+// The game's own world source, read once: each file's name and tree.
+using SourceFiles = std::vector<std::pair<std::string, YAML::Node>>;
+
+const SourceFiles& gameSource() {
+    static const SourceFiles files = [] {
+        SourceFiles found;
+        for (const auto& entry : std::filesystem::directory_iterator(gameSourceDirectory())) {
+            if (entry.path().extension() == ".yaml")
+                found.emplace_back(entry.path().filename().string(), YAML::LoadFile(entry.path().string()));
+        }
+        std::sort(found.begin(), found.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+        return found;
+    }();
+    return files;
+}
+
+// One record of a file: an item of its rooms or objects, or an entry of its texts.
+YAML::Node recordOf(YAML::Node top, Reader& in) {
+    std::vector<YAML::Node> records;
+    for (const auto& kv : top) {
+        if (kv.second.IsSequence()) {
+            for (const auto& item : kv.second)
+                records.push_back(item);
+        } else if (kv.second.IsMap()) {
+            for (const auto& entry : kv.second)
+                records.push_back(entry.second);
+        }
+    }
+    if (records.empty()) return top;
+    const std::size_t at = (static_cast<std::size_t>(in.next()) << 8 | in.next()) % records.size();
+    return records[at];
+}
+
+// Changes one field of one record: a new value, a new tree, or no field.
+void edit(SourceFiles& files, Reader& in) {
+    YAML::Node record = recordOf(files[in.next() % files.size()].second, in);
+    const uint8_t how = in.next();
+    const std::string key = TOKENS[in.next() % TOKENS.size()];
+    if (!record.IsMap()) return;
+    if (how % 3 == 0) {
+        record.remove(key);
+    } else {
+        record[key] = how % 3 == 1 ? scalar(in) : tree(in, MAX_DEPTH - 2);
+    }
+}
+
+// Byte 0 odd: edits of the game's own world; even: a tree of its own.
+std::vector<std::pair<std::string, std::string>> sourceOf(Reader& in) {
+    if (in.next() % 2 == 0) return {{"world.yaml", emitted(tree(in, 0))}};
+    SourceFiles files;
+    for (const auto& [name, top] : gameSource())
+        files.emplace_back(name, YAML::Clone(top));
+    while (!in.done())
+        edit(files, in);
+    std::vector<std::pair<std::string, std::string>> texts;
+    for (const auto& [name, top] : files)
+        texts.emplace_back(name, emitted(top));
+    return texts;
+}
+
 }  // namespace
 
 int fuzzWorldSource(const uint8_t* data, std::size_t size) {
     Reader in(Bytes(data, size));
-    const std::string source = emitted(tree(in, 0));
-    const std::filesystem::path file = scratchDirectory("world_source", gameWorld()) / "world.yaml";
-    writeFile(file, source);
+    const std::filesystem::path dir = scratchDirectory("world_source", gameWorld()) / "source";
+    std::filesystem::remove_all(dir);
+    std::filesystem::create_directories(dir);
+    for (const auto& [name, text] : sourceOf(in))
+        writeFile(dir / name, text);
     try {
-        const worldc::BuiltWorld built = worldc::buildWorld(worldc::readSource(file));
+        const worldc::BuiltWorld built = worldc::buildWorld(worldc::readSource(dir));
         worldc::checkWorld(built.world, worldc::TextLines(worldc::splitTextFile(built.text)));
     } catch (const worldc::SourceError&) {
     }
