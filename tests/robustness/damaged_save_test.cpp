@@ -2,7 +2,10 @@
 // the running game as it was; every odd but legal one restores and plays.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <filesystem>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "core/world.hpp"

@@ -4,8 +4,12 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <csignal>
 #include <random>
+#include <span>
 #include <string>
+#include <vector>
 
 #include "core/save_file.hpp"
 #include "core/save_restore.hpp"
