@@ -138,14 +138,38 @@ void Screen::place(uint8_t ch) {
     }
 }
 
-// The same as writing the characters one by one, with the back end looked up
-// once for the whole text.
+namespace {
+
+bool isControl(char c) { return c == 7 || c == 8 || c == 10 || c == 13; }
+
+}  // namespace
+
+// The same as writing the characters one by one: the back end is looked up
+// once for the whole text, and a run of glyphs goes onto its row in one go, up
+// to the window's right edge.
 void Screen::write(std::string_view text) {
     Backend* out = muted() ? nullptr : &backend();
-    for (char c : text) {
-        const auto ch = static_cast<uint8_t>(c);
-        if (out != nullptr) out->textOut(ch);
-        place(ch);
+    std::size_t i = 0;
+    while (i < text.size()) {
+        if (isControl(text[i])) {
+            const auto ch = static_cast<uint8_t>(text[i++]);
+            if (out != nullptr) out->textOut(ch);
+            place(ch);
+            continue;
+        }
+        Cell* row = stored(rows_[screenRow() - 1]) + screenColumn() - 1;
+        const int room = window_.width() - x_ + 1;
+        int placed = 0;
+        for (; placed < room && i < text.size() && !isControl(text[i]); ++placed, ++i) {
+            const auto ch = static_cast<uint8_t>(text[i]);
+            if (out != nullptr) out->textOut(ch);
+            row[placed] = makeCell(ch, attr_);
+        }
+        x_ += placed;
+        if (x_ > window_.width()) {
+            x_ = 1;
+            lineFeed();
+        }
     }
 }
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <string>
 
 #include "platform/headless/headless.hpp"
 
@@ -110,6 +111,38 @@ TEST_F(ScreenTest, ScrollsAndInsertedLinesInTurnKeepEveryCellInPlace) {
         for (int r = 0; r < SCREEN_ROWS; ++r) {
             for (int c = 0; c < SCREEN_COLUMNS; ++c)
                 ASSERT_EQ(s.cell(c, r), grid[r][c]) << "round " << round << " cell " << c << "," << r;
+        }
+    }
+}
+
+// A text written at once lands on the grid and in the text stream exactly as
+// its characters written one by one: wrapping, scrolling and control
+// characters included.
+TEST_F(ScreenTest, ATextWrittenAtOnceIsItsCharactersWrittenOneByOne) {
+    std::string text = "There is a knife here.\r\nNo\x08\x08X";
+    for (int i = 0; i < 300; ++i)
+        text += static_cast<char>(i % 7 == 0 ? '\n' : i % 11 == 0 ? '\r' : 'a' + i % 26);
+    text += std::string(200, '#') + "\x07 \xDB\x01";
+    for (Rect w : {Rect{2, 3, 80, 24}, Rect{11, 3, 15, 4}, Rect{1, 1, 80, 25}, Rect{40, 10, 40, 12}}) {
+        Screen whole, single;
+        for (Screen* s : {&whole, &single}) {
+            s->setWindow(w);
+            s->setAttr(0x1E);
+            s->gotoXY(w.width() > 3 ? 3 : 1, 1);
+        }
+        backend_.clearText();
+        whole.write(text);
+        const std::string streamed = backend_.text();
+        backend_.clearText();
+        for (char c : text)
+            single.write(static_cast<uint8_t>(c));
+        EXPECT_EQ(backend_.text(), streamed);
+        EXPECT_EQ(whole.whereX(), single.whereX());
+        EXPECT_EQ(whole.whereY(), single.whereY());
+        for (int r = 0; r < SCREEN_ROWS; ++r) {
+            for (int c = 0; c < SCREEN_COLUMNS; ++c)
+                ASSERT_EQ(whole.cell(c, r), single.cell(c, r))
+                    << "window " << w.left << "," << w.top << " cell " << c << "," << r;
         }
     }
 }
