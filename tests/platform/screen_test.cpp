@@ -123,6 +123,11 @@ TEST_F(ScreenTest, ATextWrittenAtOnceIsItsCharactersWrittenOneByOne) {
     for (int i = 0; i < 300; ++i)
         text += static_cast<char>(i % 7 == 0 ? '\n' : i % 11 == 0 ? '\r' : 'a' + i % 26);
     text += std::string(200, '#') + "\x07 \xDB\x01";
+    for (int n = 1; n <= 82; ++n)  // runs of every length up to past a whole row, ended every way
+        text +=
+            std::string(static_cast<std::size_t>(n), static_cast<char>('A' + n % 26)) + (n % 3 == 0   ? "\r\n"
+                                                                                         : n % 3 == 1 ? "\x08"
+                                                                                                      : "\r");
     for (Rect w : {Rect{2, 3, 80, 24}, Rect{11, 3, 15, 4}, Rect{1, 1, 80, 25}, Rect{40, 10, 40, 12}}) {
         Screen whole, single;
         for (Screen* s : {&whole, &single}) {
