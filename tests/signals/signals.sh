@@ -8,7 +8,8 @@
 # (SIGTERM while the game waits for a larger terminal), hangup (the
 # terminal itself goes away), text_error (gametext.dat vanishes during play),
 # world_error (a damaged gamefile.dat), resize (below 80 x 25 and back during
-# a pop-up), redirected (stdout is a file).
+# a pop-up), redirected (stdout is a file), odd_keys (escape sequences the game
+# does not know, a paste, a mouse report, characters the PC cannot type).
 set -uo pipefail
 
 SKIP=77
@@ -156,6 +157,22 @@ case $case in
     tmx send-keys -t game n
     wait_gone "Quit the game"
     [ "$(screen)" = "$before_popup" ] || fail "the screen after the pop-up differs from the screen before it"
+    tmx send-keys -t game F10
+    wait_for "Quit the game"
+    tmx send-keys -t game y
+    expected=0
+    ;;
+  odd_keys)
+    start_playing
+    for bytes in "1b 5b 31 35 3b 32 7e" "1b 5b 31 3b 35 41" "1b 5b 32 30 30 7e 78 79 7a 1b 5b 32 30 31 7e" \
+      "1b 5b 3c 30 3b 31 30 3b 31 30 4d" "c3 a9 f0 9f 98 80" "01 02 05" "1b 4f 50 1b 4f 51"; do
+      # shellcheck disable=SC2086
+      tmx send-keys -t game -H $bytes
+    done
+    tmx send-keys -t game Enter
+    tmx send-keys -t game -l "look"
+    tmx send-keys -t game Enter
+    wait_for "Your Command? look"
     tmx send-keys -t game F10
     wait_for "Quit the game"
     tmx send-keys -t game y
