@@ -11,13 +11,11 @@ namespace {
 // The bell character: a short tone, or the terminal's own bell when the tones
 // cannot be heard.
 void bell() {
-    if (!speaker().audible()) {
+    if (speaker().audible()) {
+        playTones({{800, 50}});
+    } else {
         bellIfSilent();
-        return;
     }
-    toneOn(800);
-    delay(50);
-    toneOff();
 }
 
 }  // namespace
@@ -159,12 +157,11 @@ void Screen::write(std::string_view text) {
         }
         Cell* row = stored(rows_[screenRow() - 1]) + screenColumn() - 1;
         const int room = window_.width() - x_ + 1;
+        const std::size_t start = i;
         int placed = 0;
-        for (; placed < room && i < text.size() && !isControl(text[i]); ++placed, ++i) {
-            const auto ch = static_cast<uint8_t>(text[i]);
-            if (out != nullptr) out->textOut(ch);
-            row[placed] = makeCell(ch, attr_);
-        }
+        for (; placed < room && i < text.size() && !isControl(text[i]); ++placed, ++i)
+            row[placed] = makeCell(static_cast<uint8_t>(text[i]), attr_);
+        if (out != nullptr) out->textRun(text.substr(start, i - start));
         x_ += placed;
         if (x_ > window_.width()) {
             x_ = 1;
