@@ -12,6 +12,7 @@
 #include <optional>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 
 namespace bm::platform {
 
@@ -42,6 +43,13 @@ public:
 
     // Plain mode only: a code page 437 character of the text stream.
     virtual void textOut(uint8_t /*ch*/) {}
+
+    // A run of characters without 7, 8, 10 or 13: the same as textOut of each
+    // of them, in one call.
+    virtual void textRun(std::string_view run) {
+        for (char c : run)
+            textOut(static_cast<uint8_t>(c));
+    }
 
     // Wait ms milliseconds of real time (a headless back end or --fast only
     // advances its virtual clock).

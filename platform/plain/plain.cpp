@@ -77,6 +77,20 @@ void PlainBackend::textOut(uint8_t ch) {
     }
 }
 
+// Printable ASCII is its own UTF-8: a stretch of it goes out at once, and
+// every other character as textOut sends it.
+void PlainBackend::textRun(std::string_view run) {
+    std::size_t i = 0;
+    while (i < run.size()) {
+        std::size_t ascii = i;
+        while (ascii < run.size() && run[ascii] >= 0x20 && run[ascii] < 0x7F)
+            ++ascii;
+        out_.rdbuf()->sputn(run.data() + i, static_cast<std::streamsize>(ascii - i));
+        if (ascii < run.size()) textOut(static_cast<uint8_t>(run[ascii++]));
+        i = ascii;
+    }
+}
+
 void PlainBackend::sleep(int ms) {
     out_.flush();
     std::this_thread::sleep_for(std::chrono::milliseconds(ms));

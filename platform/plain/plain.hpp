@@ -21,6 +21,7 @@ public:
     std::optional<std::string> readLine() override;
     bool echoInput() const override { return echo_; }
     void textOut(uint8_t ch) override;
+    void textRun(std::string_view run) override;
     void sleep(int ms) override;
     uint32_t clockSeed() override { return systemClockSeed(); }
 

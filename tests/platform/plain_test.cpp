@@ -18,6 +18,22 @@ std::string streamed(const std::string& cp437) {
     return out.str();
 }
 
+// A run (no 7, 8, 10 or 13 in it) streams as its characters one by one do.
+TEST(PlainStream, ARunStreamsAsItsCharactersOneByOne) {
+    std::string run = "There is a knife here. ";
+    for (int c = 0; c < 256; ++c) {
+        if (c != 7 && c != 8 && c != 10 && c != 13) run += static_cast<char>(c);
+    }
+    run += "\xDB\xDB end";
+    std::istringstream in;
+    std::ostringstream out;
+    PlainBackend plain(in, out, true);
+    plain.textRun(run);
+    EXPECT_EQ(out.str(), streamed(run));
+    plain.textRun("");
+    EXPECT_EQ(out.str(), streamed(run));
+}
+
 TEST(PlainStream, WritesUtf8LinesWithoutControlCharacters) {
     struct Case {
         const char* cp437;
