@@ -135,11 +135,12 @@ void lookupWord() {
     lastMatch = VocabEntry{};
     if (lineIsBlank()) return;
     // The line is not blank and starts with no space, so a word can only
-    // match if it starts with the line's first character: a quick test first.
+    // match if it starts with the line's first character: a quick test first
+    // (an empty word's [0] is its terminating zero, and it fails the length).
     const char first = commandLine[0];
     for (int i = 1; i <= VOCABULARY_SIZE; ++i) {
         const VocabEntry& entry = vocabulary[i];
-        if (entry.word.size() > lastMatch.word.size() && entry.word[0] == first && matchesFront(entry.word)) {
+        if (entry.word[0] == first && entry.word.size() > lastMatch.word.size() && matchesFront(entry.word)) {
             lastMatch = entry;
         }
     }
