@@ -12,6 +12,7 @@
 #include "core/turn_loop.hpp"
 #include "core/world.hpp"
 #include "platform/screen.hpp"
+#include "ui/windows.hpp"
 
 namespace bm::fuzz {
 
@@ -156,6 +157,8 @@ void checkTurn() {
     const platform::Screen& s = platform::screen();
     sound = sound && s.whereX() >= 1 && s.whereX() <= s.window().width() && s.whereY() >= 1 &&
             s.whereY() <= s.window().height();
+    // Between turns no pop-up waits to be closed and the text stream is on.
+    sound = sound && !ui::popupPending && !s.muted();
     if (!sound) std::abort();
 }
 

@@ -51,7 +51,8 @@ int playOn();
 
 // Aborts unless the game is where every turn must leave it, whatever the
 // world and the input: the player in a room, no location below the objects,
-// no counter below 0, the cursor inside the current window.
+// no counter below 0, the cursor inside the current window, no pop-up left
+// pending, the text stream not muted.
 void checkTurn();
 
 }  // namespace bm::fuzz
