@@ -1,0 +1,89 @@
+#!/usr/bin/env bash
+# Ctrl-Z in the full-screen game, at the prompt of an interactive shell: the
+# shell gets the terminal back as it was, `fg` brings the game back whole, and
+# after quitting the terminal settings are those from before the game.
+#   suspend.sh BRINDLEMOOR WORLD_DIR
+set -uo pipefail
+
+SKIP=77
+game=$1
+world=$2
+
+command -v tmux >/dev/null || { echo "tmux is not installed"; exit $SKIP; }
+[ -f "$world/gamefile.dat" ] || { echo "no gamefile.dat in $world"; exit 1; }
+
+work=$(mktemp -d)
+socket="bm-suspend-$$"
+tmx() { tmux -L "$socket" -f /dev/null "$@"; }
+cleanup() {
+  tmx kill-server 2>/dev/null
+  rm -rf "$work"
+}
+trap cleanup EXIT
+cp "$world/gamefile.dat" "$world/gametext.dat" "$work/"
+
+screen() { tmx capture-pane -p -t shell 2>/dev/null; }
+fail() {
+  echo "FAIL (suspend): $*"
+  echo "--- screen ---"
+  screen
+  exit 1
+}
+wait_for() {
+  for _ in $(seq 200); do
+    screen | grep -qF -- "$1" && return 0
+    sleep 0.1
+  done
+  fail "never saw '$1'"
+}
+wait_gone() {
+  for _ in $(seq 200); do
+    screen | grep -qF -- "$1" || return 0
+    sleep 0.1
+  done
+  fail "'$1' stayed on the screen"
+}
+wait_file() {
+  for _ in $(seq 200); do
+    [ -s "$1" ] && return 0
+    sleep 0.1
+  done
+  fail "the shell did not write $1"
+}
+
+tmx new-session -d -s shell -x 80 -y 25 "PS1='SHELL> ' bash --norc --noprofile -i" || fail "tmux did not start"
+tmx set-option -g escape-time 0 >/dev/null
+wait_for "SHELL>"
+tmx send-keys -t shell -l "stty -g >$work/before; $game --dir $work --fast --sound off"
+tmx send-keys -t shell Enter
+wait_for "Press ENTER to start"
+tmx send-keys -t shell Enter
+wait_for "Your Command?"
+
+tmx send-keys -t shell C-z
+tmx send-keys -t shell -l "stty -g >$work/stopped"
+tmx send-keys -t shell Enter
+wait_file "$work/stopped"
+cmp -s "$work/before" "$work/stopped" || fail "the stopped game left the terminal changed"
+screen | grep -qF "Your Command?" && fail "the game's screen stayed while it was stopped"
+
+tmx send-keys -t shell -l "fg"
+tmx send-keys -t shell Enter
+wait_for "Your Command?"
+tmx send-keys -t shell -l "look"
+tmx send-keys -t shell Enter
+wait_for "Your Command? look"
+tmx send-keys -t shell F10
+wait_for "Quit the game"
+tmx send-keys -t shell y
+wait_gone "Your Command?"
+# The status of fg is the game's.
+tmx send-keys -t shell -l "echo \$? >$work/status"
+tmx send-keys -t shell Enter
+wait_file "$work/status"
+[ "$(cat "$work/status")" = 0 ] || fail "exit status $(cat "$work/status")"
+tmx send-keys -t shell -l "stty -g >$work/after"
+tmx send-keys -t shell Enter
+wait_file "$work/after"
+cmp -s "$work/before" "$work/after" || fail "terminal settings changed"
+echo "ok: suspended, resumed, quit; terminal settings restored"
