@@ -22,17 +22,10 @@ constexpr int FIELD_COLUMNS = 50;
 constexpr std::size_t MAX_LINE = 255;
 
 std::array<KeyAction, 256> functionKeys{};
+KeySet keysWithActions;  // the keys whose entry in functionKeys is set
 
 // Enter and F3 are the editor's own keys.
 bool editorsOwn(uint8_t key) { return key == KEY_ENTER || key == KEY_F3; }
-
-KeySet keysWithActions() {
-    KeySet set;
-    for (std::size_t key = 0; key < functionKeys.size(); ++key) {
-        if (functionKeys[key] != nullptr) set.set(key);
-    }
-    return set;
-}
 
 // The parser's prompts begin with the lower-case verb words.
 std::string shownPrompt(std::string_view prompt) {
@@ -78,7 +71,9 @@ std::string normalised(const std::string& work) {
 }  // namespace
 
 void setFunctionKey(uint8_t key, KeyAction action) {
-    if (!editorsOwn(key)) functionKeys[key] = action;
+    if (editorsOwn(key)) return;
+    functionKeys[key] = action;
+    keysWithActions.set(key, action != nullptr);
 }
 
 void readCommandLine(std::string_view prompt) {
@@ -90,7 +85,7 @@ void readCommandLine(std::string_view prompt) {
     const auto field = static_cast<ScreenPos>(static_cast<int>(shown.size()) * 100 + 121);
     std::string work = " ";
     do {
-        cancelKeys = keysWithActions();
+        cancelKeys = keysWithActions;
         if (!lastLine.empty()) acceptKeys.set(KEY_F3);
         editLine(work, printableKeys, field, FIELD_COLUMNS);
         actOnExitKey(work);
