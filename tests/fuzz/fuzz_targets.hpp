@@ -12,8 +12,9 @@
 namespace bm::fuzz {
 
 // Whole turns. Byte 0: bit 0 keys instead of lines, bits 1-3 the world (0 the
-// game's own, n fixture n), bits 4-7 the seed. The rest: keys as the keyboard
-// delivers them, or lines (key names such as {F5} included).
+// game's own, n fixture n), bit 4 the keys all typed ahead (a beep throws
+// them away) rather than one at a time, bits 5-7 the seed. The rest: keys as
+// the keyboard delivers them, or lines (key names such as {F5} included).
 int fuzzTurns(const uint8_t* data, std::size_t size);
 
 // Byte 0 even: the rest is gamefile.dat; odd: the rest is gametext.dat. The
