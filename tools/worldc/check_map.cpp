@@ -17,10 +17,10 @@ bool isRoom(int r) { return r >= 1 && r <= core::ROOM_COUNT; }
 // (they can be opened from where they lie) and the hut.
 std::vector<int> landMoves(const core::WorldImage& w, int r) {
     std::vector<int> to;
-    if (isBoatRoom(r)) return to;
+    if (core::inBoatRooms(r)) return to;
     for (int d = core::NORTH; d <= core::DOWN; ++d) {
         const int exit = w.rooms[r].exits[d];
-        if (isRoom(exit) && !isBoatRoom(exit)) to.push_back(exit);
+        if (isRoom(exit) && !core::inBoatRooms(exit)) to.push_back(exit);
         if (exit == -6) to.push_back(5);
         if (exit == -3) to.push_back(2);
         if (exit == -4) to.push_back(9);
@@ -37,7 +37,7 @@ std::vector<int> allMoves(const core::WorldImage& w, int r) {
     if (r == 24) to.push_back(19);
     for (int d = core::NORTH; d <= core::DOWN; ++d) {
         const int exit = w.rooms[r].exits[d];
-        if (isBoatRoom(r) && isRoom(exit) && isBoatRoom(exit)) to.push_back(exit);
+        if (core::inBoatRooms(r) && isRoom(exit) && core::inBoatRooms(exit)) to.push_back(exit);
         if (exit == -10 && r == 24) to.push_back(25);
         if (exit == -1) {
             for (int drop = 1; drop <= 19; ++drop)
@@ -51,7 +51,7 @@ std::vector<int> boatMoves(const core::WorldImage& w, int r) {
     std::vector<int> to;
     for (int d = core::NORTH; d <= core::DOWN; ++d) {
         const int exit = w.rooms[r].exits[d];
-        if (isRoom(exit) && isBoatRoom(exit)) to.push_back(exit);
+        if (isRoom(exit) && core::inBoatRooms(exit)) to.push_back(exit);
     }
     return to;
 }

@@ -47,9 +47,9 @@ void checkSpecialExits(const core::WorldImage& w, int r, Findings& f) {
         const int exit = w.rooms[r].exits[d];
         if (exit == -9 && !(r == 41 && d == core::WEST))
             f.error(roomSubject(r), exitName(d) + " is -9: the hut is approached only from room 41's west");
-        if (exit == -10 && !isBoatRoom(r))
+        if (exit == -10 && !core::inBoatRooms(r))
             f.error(roomSubject(r), exitName(d) + " is -10 (rowing) in a land room");
-        if (exit == -10 && isBoatRoom(r) && r != 24)
+        if (exit == -10 && core::inBoatRooms(r) && r != 24)
             f.warning(roomSubject(r), exitName(d) + " is -10: rowing off is meant for room 24");
         for (const auto& door : doors) {
             if (exit == door.code && w.objects[door.object].location != r)
@@ -64,7 +64,7 @@ void checkBoatRoomExits(const core::WorldImage& w, int r, Findings& f) {
     for (int d = NORTH; d <= DOWN; ++d) {
         const int exit = w.rooms[r].exits[d];
         const bool fine = exit == 0 || exit == -2 || exit == -7 || exit == -8 || exit == -10 ||
-                          (exit > 0 && isBoatRoom(exit)) || exit < -10 || exit > core::ROOM_COUNT;
+                          (exit > 0 && core::inBoatRooms(exit)) || exit < -10 || exit > core::ROOM_COUNT;
         if (!fine)
             f.error(roomSubject(r), exitName(d) + " is " + std::to_string(exit) +
                                         ": it would put the player ashore and leave the boat on the water");
@@ -74,7 +74,7 @@ void checkBoatRoomExits(const core::WorldImage& w, int r, Findings& f) {
 void checkLandRoomExits(const core::WorldImage& w, int r, Findings& f) {
     for (int d = NORTH; d <= DOWN; ++d) {
         const int exit = w.rooms[r].exits[d];
-        if (exit <= 0 || exit > core::ROOM_COUNT || !isBoatRoom(exit)) continue;
+        if (exit <= 0 || exit > core::ROOM_COUNT || !core::inBoatRooms(exit)) continue;
         if (r == 19 && exit == 24)
             f.warning(roomSubject(r),
                       exitName(d) + " leads into the boat; boarding is meant to be by 'enter'");
@@ -124,7 +124,7 @@ void checkStartRoom(const core::WorldImage& w, Findings& f) {
         f.error(objectSubject(0), "its location " + std::to_string(start) + " is not a start room 1..55");
         return;
     }
-    if (isBoatRoom(start))
+    if (core::inBoatRooms(start))
         f.error(objectSubject(0), "the start room " + std::to_string(start) + " is a boat room");
     if (start == 36) f.error(objectSubject(0), "the start room is room 36, the room of the dead");
     if (!isLit(w.rooms[start])) f.warning(objectSubject(0), "the start room is dark");
@@ -149,7 +149,7 @@ void checkRooms(const core::WorldImage& w, Findings& f) {
         checkExitValues(w, r, f);
         checkRoomName(w, r, f);
         checkSpecialExits(w, r, f);
-        if (isBoatRoom(r))
+        if (core::inBoatRooms(r))
             checkBoatRoomExits(w, r, f);
         else
             checkLandRoomExits(w, r, f);

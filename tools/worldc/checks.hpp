@@ -36,9 +36,6 @@ std::string roomSubject(int r);
 std::string objectSubject(int i);
 std::string entrySubject(int k);
 
-// The boat rooms, as the rules name them.
-bool isBoatRoom(int room);
-
 void checkRooms(const core::WorldImage& world, Findings& findings);
 void checkMap(const core::WorldImage& world, Findings& findings);
 void checkObjects(const core::WorldImage& world, Findings& findings);
