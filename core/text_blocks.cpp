@@ -70,7 +70,7 @@ class TextReader {
 public:
     TextReader() {
         errno = 0;
-        file_ = std::fopen(textFile.c_str(), "rb");
+        file_ = openDataFile(textFile);
         if (file_ == nullptr) textFileFailure(errno);
         std::setvbuf(file_, nullptr, _IONBF, 0);
     }

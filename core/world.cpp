@@ -1,5 +1,8 @@
 #include "core/world.hpp"
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -185,9 +188,17 @@ std::optional<std::string> findOutOfRange(const WorldImage& world) {
     return std::nullopt;
 }
 
+std::FILE* openDataFile(const std::filesystem::path& path) {
+    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK);
+    if (fd < 0) return nullptr;
+    std::FILE* file = ::fdopen(fd, "rb");
+    if (file == nullptr) ::close(fd);
+    return file;
+}
+
 std::optional<WorldImage> readImageFile(const std::filesystem::path& path, std::string& error) {
     errno = 0;
-    std::FILE* file = std::fopen(path.c_str(), "rb");
+    std::FILE* file = openDataFile(path);
     if (file == nullptr) {
         error = systemError(errno);
         return std::nullopt;

@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cstdint>
+#include <cstdio>
 #include <filesystem>
 #include <optional>
 #include <span>
@@ -104,6 +105,11 @@ WorldImage decodeWorld(std::span<const uint8_t, WORLD_IMAGE_SIZE> bytes);
 // location below -150, object 0's location outside 1..55. Returns a
 // description such as "room 12, exit 3 is 60" for the first one found.
 std::optional<std::string> findOutOfRange(const WorldImage& world);
+
+// Opens a data file for reading without waiting: a FIFO or a device of that
+// name then reads as empty or fails, instead of holding the game up for
+// ever. nullptr (and errno) when it cannot be opened.
+std::FILE* openDataFile(const std::filesystem::path& path);
 
 // Reads the first record of a world or save file. On failure returns nullopt
 // and sets `error` to a reason ("No such file or directory (error 2)").
