@@ -1,5 +1,6 @@
 #include "core/save_file.hpp"
 
+#include <fcntl.h>
 #include <unistd.h>
 
 #include <cstdio>
@@ -11,8 +12,13 @@ namespace {
 
 class DiskFiles : public SaveFiles {
 public:
+    // Never through a symbolic link, and never waiting for the reader of a
+    // FIFO: such a file in the way of the temporary file fails the save.
     bool create(const std::filesystem::path& path) override {
-        file_ = std::fopen(path.c_str(), "wb");
+        const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_NONBLOCK, 0666);
+        if (fd < 0) return false;
+        file_ = ::fdopen(fd, "wb");
+        if (file_ == nullptr) ::close(fd);
         return file_ != nullptr;
     }
     bool write(std::span<const uint8_t> bytes) override {

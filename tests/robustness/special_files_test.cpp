@@ -1,5 +1,5 @@
-// A FIFO in the place of a data file or of the save: opening one to read
-// would wait for a writer for ever.
+// A FIFO in the place of a data file or of the save: opening one would wait
+// for the other end for ever. A link where the save writes would be followed.
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
@@ -28,6 +28,24 @@ TEST(SpecialFiles, AFifoInThePlaceOfTheSaveIsRefusedAtOnce) {
     EXPECT_EQ(snapshot(), before);
     EXPECT_TRUE(contains(game.command("save", {"y"}), "Game saved successfully"));
     EXPECT_TRUE(std::filesystem::is_regular_file(saveFile(game)));
+}
+
+// Whatever stands where the save writes its temporary file, the old save
+// stays, nothing is written through it, and the game does not wait.
+TEST(SpecialFiles, AFifoOrALinkInThePlaceOfTheTemporaryFileFailsTheSave) {
+    GameHarness game(BM_BINARY_DIR, 2);
+    game.command("save", {"y"});
+    const std::string oldSave = readBytes(saveFile(game));
+    const std::filesystem::path temporary = game.directory() / "savegame.dat.tmp";
+    const std::filesystem::path elsewhere = game.directory() / "elsewhere";
+    writeBytes(elsewhere, "not a save");
+    makeFifo(temporary);
+    EXPECT_TRUE(contains(game.command("save", {"y"}), "* The game could not be saved *"));
+    std::filesystem::remove(temporary);
+    std::filesystem::create_symlink(elsewhere, temporary);
+    EXPECT_TRUE(contains(game.command("save", {"y"}), "* The game could not be saved *"));
+    EXPECT_EQ(readBytes(elsewhere), "not a save");
+    EXPECT_EQ(readBytes(saveFile(game)), oldSave);
 }
 
 // A run in a copy of the game's world whose file `name` is a FIFO.
