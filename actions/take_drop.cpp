@@ -13,9 +13,6 @@ namespace bm::actions {
 
 namespace {
 
-constexpr int MAX_CARRIED = 12;  // objects in hand
-constexpr int MAX_LOAD = 52;     // total weight in hand, the new object included
-constexpr int UNLIFTABLE = 999;  // weight or size of what cannot be carried
 constexpr int COCKY_FLIES_OFF = 21;
 
 using core::objects;
@@ -86,11 +83,11 @@ void take() {
         ui::writeLine("You've got that already!");
         return;
     }
-    if (thing.weight == UNLIFTABLE) {
+    if (thing.weight == core::UNLIFTABLE) {
         ui::writeLine("Not likely!");
         return;
     }
-    if (thing.size == UNLIFTABLE) {
+    if (thing.size == core::UNLIFTABLE) {
         ui::writeLine("It's much too big to carry!");
         return;
     }
@@ -101,11 +98,12 @@ void take() {
     }
 
     const Load load = loadInHand();
-    if (load.count >= MAX_CARRIED) {
+    if (load.count >= core::MAX_CARRIED) {
         ui::writeLine("You can't carry another thing!");
         return;
     }
-    if (load.weight + thing.weight > MAX_LOAD) {
+    // The new object counts towards the load.
+    if (load.weight + thing.weight > core::MAX_LOAD) {
         ui::writeLine("Your load is too heavy!");
         return;
     }

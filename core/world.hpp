@@ -29,6 +29,10 @@ inline constexpr int16_t LOC_CARRIED = 0;
 inline constexpr int16_t LOC_GONE = 56;
 inline constexpr int16_t LOC_EVERYWHERE = 57;
 
+// What the player can hold in hand: this many things of this total weight at
+// the most; a weight or size of UNLIFTABLE cannot be taken at all.
+inline constexpr int MAX_CARRIED = 12, MAX_LOAD = 52, UNLIFTABLE = 999;
+
 // Directions, numbered as the movement verbs.
 enum Direction : int { NORTH = 1, NORTHEAST, EAST, SOUTHEAST, SOUTH, SOUTHWEST, WEST, NORTHWEST, UP, DOWN };
 

@@ -156,7 +156,7 @@ bool buildsVocabulary(Problems& problems) {
 }  // namespace
 
 bool printedByName(const core::GameObject& o) {
-    const bool carryable = o.weight != 999 && o.size != 999;
+    const bool carryable = o.weight != core::UNLIFTABLE && o.size != core::UNLIFTABLE;
     return o.listed != 0 || (carryable && o.location != core::LOC_GONE) || o.location < 0;
 }
 

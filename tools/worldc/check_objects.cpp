@@ -10,11 +10,13 @@ namespace {
 
 using core::GameObject;
 
-constexpr int FIXED = 999, MAX_LOAD = 52, MAX_HELD = 12;
+using core::MAX_CARRIED, core::MAX_LOAD, core::UNLIFTABLE;
 
 std::string loc(int location) { return std::to_string(location); }
 
-bool carryable(const GameObject& o) { return o.weight != FIXED && o.size != FIXED && o.weight <= MAX_LOAD; }
+bool carryable(const GameObject& o) {
+    return o.weight != UNLIFTABLE && o.size != UNLIFTABLE && o.weight <= MAX_LOAD;
+}
 bool inRoom(const GameObject& o) { return o.location >= 1 && o.location <= core::ROOM_COUNT; }
 
 // One object's expected facts, each reported with the object's subject.
@@ -34,7 +36,7 @@ public:
         if (o_.location != wanted) report(required, "its location is " + loc(o_.location) + ", but " + why);
     }
     void fixed(const std::string& why, bool required = true) {
-        if (o_.weight != FIXED) report(required, "weight must be 999: " + why);
+        if (o_.weight != UNLIFTABLE) report(required, "weight must be 999: " + why);
     }
     void container(const std::string& why) {
         if (!o_.isContainer()) report(true, "must be a container (fits not empty): " + why);
@@ -131,14 +133,14 @@ void checkStartingContents(const core::WorldImage& w, Findings& f) {
             ++held;
             heldWeight += o.weight;
         }
-        if (o.location == core::LOC_EVERYWHERE && o.weight != FIXED)
+        if (o.location == core::LOC_EVERYWHERE && o.weight != UNLIFTABLE)
             f.error(objectSubject(i), "lies everywhere (57) but can be taken: weight must be 999");
     }
     for (int n = 1; n < core::OBJECT_COUNT; ++n) {
         if (load[n] > w.objects[n].capacity)
             f.warning(objectSubject(n), "its starting contents are bigger than its capacity");
     }
-    if (held > MAX_HELD || heldWeight > MAX_LOAD)
+    if (held > MAX_CARRIED || heldWeight > MAX_LOAD)
         f.warning("world", "the player starts with " + std::to_string(held) + " things weighing " +
                                std::to_string(heldWeight) + " (at most 12 and 52)");
 }
@@ -311,7 +313,7 @@ void checkPlacements(const core::WorldImage& w, Findings& f) {
 
 void checkPlayerRecord(const core::WorldImage& w, Findings& f) {
     const GameObject& me = w.objects[0];
-    if (me.weight != FIXED)
+    if (me.weight != UNLIFTABLE)
         f.warning(objectSubject(0), "weight is meant to be 999 ('take me' would take the player)");
     if (me.isContainer() || me.hasLid) f.warning(objectSubject(0), "is meant to have no fits and no lid");
     if (!me.name.empty()) f.warning(objectSubject(0), "is meant to have no name");

@@ -20,7 +20,7 @@ void checkTraps(const core::WorldImage& w, Findings& f) {
     if (!inPlay(o[core::obj::WINE]))
         f.warning(objectSubject(2),
                   "the wine is out of play: the brandy, an ingredient, is the man's only drink");
-    if (o[core::obj::MERMAID].weight != 999 && o[core::obj::MERMAID].size != 999)
+    if (o[core::obj::MERMAID].weight != core::UNLIFTABLE && o[core::obj::MERMAID].size != core::UNLIFTABLE)
         f.warning(objectSubject(35),
                   "she can be carried and given to the man before the orchids, losing the ring");
 }
