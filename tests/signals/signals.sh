@@ -8,7 +8,8 @@
 # (SIGTERM while the game waits for a larger terminal), hangup (the
 # terminal itself goes away), text_error (gametext.dat vanishes during play),
 # world_error (a damaged gamefile.dat), resize (below 80 x 25 and back during
-# a pop-up), redirected (stdout is a file), odd_keys (escape sequences the game
+# a pop-up), small_start (started in a terminal of 70 x 20, then enlarged),
+# redirected (stdout is a file), odd_keys (escape sequences the game
 # does not know, a paste, a mouse report, characters the PC cannot type).
 set -uo pipefail
 
@@ -82,7 +83,9 @@ echo "THE SHELL AFTER THE GAME"
 sleep 60
 PANE
 
-tmx new-session -d -s game -x 80 -y 25 "bash $work/pane.sh" || fail "tmux did not start"
+columns=80 rows=25
+[ "$case" = small_start ] && columns=70 rows=20
+tmx new-session -d -s game -x "$columns" -y "$rows" "bash $work/pane.sh" || fail "tmux did not start"
 tmx set-option -g escape-time 0 >/dev/null
 
 start_playing() {
@@ -162,6 +165,15 @@ case $case in
     tmx send-keys -t game y
     expected=0
     ;;
+  small_start)
+    wait_for "at least 80 x 25"
+    tmx resize-window -t game -x 80 -y 25
+    start_playing
+    tmx send-keys -t game F10
+    wait_for "Quit the game"
+    tmx send-keys -t game y
+    expected=0
+    ;;
   odd_keys)
     start_playing
     for bytes in "1b 5b 31 35 3b 32 7e" "1b 5b 31 3b 35 41" "1b 5b 32 30 30 7e 78 79 7a 1b 5b 32 30 31 7e" \
@@ -206,7 +218,11 @@ if [ "$case" = hangup ]; then
 fi
 cmp -s "$work/before" "$work/after" || fail "terminal settings changed: $(cat "$work/before") -> $(cat "$work/after")"
 wait_for "THE SHELL AFTER THE GAME"
-screen | grep -qF "THE SHELL BEFORE THE GAME" || fail "the shell's screen did not come back"
+# (tmux reflows the shell's screen when the pane grows under a full-screen
+# program, so after small_start its first line may be split.)
+if [ "$case" != small_start ]; then
+  screen | grep -qF "THE SHELL BEFORE THE GAME" || fail "the shell's screen did not come back"
+fi
 screen | grep -qF "Your Command?" && fail "the game's screen is still there"
 case $case in
   text_error) grep -qF "gametext.dat" "$work/stderr" || fail "stderr does not name gametext.dat" ;;
