@@ -218,8 +218,8 @@ if [ "$case" = hangup ]; then
 fi
 cmp -s "$work/before" "$work/after" || fail "terminal settings changed: $(cat "$work/before") -> $(cat "$work/after")"
 wait_for "THE SHELL AFTER THE GAME"
-# (tmux reflows the shell's screen when the pane grows under a full-screen
-# program, so after small_start its first line may be split.)
+# After small_start tmux shows the shell's first line split where the pane
+# first ended; everything else is checked as in every case.
 if [ "$case" != small_start ]; then
   screen | grep -qF "THE SHELL BEFORE THE GAME" || fail "the shell's screen did not come back"
 fi
