@@ -104,7 +104,7 @@ TEST(Events, VoicesAndVisionsOnLandChangeNothing) {
             if (out == visions[i]) which = i;
         }
         ASSERT_GE(which, 0) << out;
-        seen[which] = true;
+        if (which >= 0) seen[which] = true;  // (the optimiser cannot see that the assertion returned)
         const Tones expected = which == 2   ? Tones{"on 440", "wait 200", "off"}
                                : which == 3 ? Tones{"on 300", "wait 200", "off"}
                                             : Tones{};
