@@ -321,13 +321,16 @@ bool hasBuiltInNoun(int object) {
 
 std::string withIndefiniteArticle(std::string_view name) {
     if (name.empty()) return {};
-    const std::string marked = "*" + std::string(name) + "*";
+    // Built by appending: GCC 12 at -O3 warns wrongly about "literal" + string.
+    std::string marked(1, '*');
+    marked.append(name).push_back('*');
     for (int line = 1; line <= NO_ARTICLE_LINES; ++line) {
         if (noArticleList[line].find(marked) != std::string::npos) return std::string(name);
     }
     // Lower-case vowels and h take "an" (an heater); capitals never do.
     const bool takesAn = std::string_view("aehiou").find(name.front()) != std::string_view::npos;
-    return (takesAn ? "an " : "a ") + std::string(name);
+    std::string withArticle = takesAn ? "an " : "a ";
+    return withArticle.append(name);
 }
 
 }  // namespace bm::parser
