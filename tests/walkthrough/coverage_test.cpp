@@ -7,8 +7,10 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <optional>
 #include <set>
 #include <sstream>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -80,7 +82,9 @@ public:
     Texts() {
         platform::install(backend_);
         std::string error;
-        world_ = *core::readImageFile(BUILD / "gamefile.dat", error);
+        const std::optional<core::WorldImage> world = core::readImageFile(BUILD / "gamefile.dat", error);
+        if (!world) throw std::runtime_error("gamefile.dat: " + error);
+        world_ = *world;
         core::openTextFile(BUILD / "gametext.dat");
     }
 
