@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "core/world.hpp"
+#include "tests/support/cocky_chatter.hpp"
 #include "tests/support/game_harness.hpp"
 
 namespace bm::core {
@@ -164,19 +165,6 @@ TEST(Events, ThiefTakesWhatIsInHandWithItsContents) {
 }
 
 TEST(Events, CockyChattersOnlyWhenPresent) {
-    const std::vector<std::string> phrases = {
-        "Cocky want a cracker!",
-        "Who's a pretty boy then?",
-        "Pieces of eight..pieces of eight..",
-        "Hello cocky-joe!",
-        "squaaaark!",
-        "Jorby is a dick-head...Jorby is a dick-head..",
-        "Look-out!",
-        "Let me out.. let me out..",
-        "Hello captain..Where's ya leg?",
-        "Polly want a cocky!",
-        "Polly knows where the treasure is!",
-    };
     {
         GameHarness game;
         game.place(obj::COCKY, "cocky", 2);
@@ -187,11 +175,7 @@ TEST(Events, CockyChattersOnlyWhenPresent) {
         GameHarness game(seed);
         game.place(obj::COCKY, "cocky", 1);
         cockyChatter();
-        const std::string out = game.backend().lines();
-        bool known = false;
-        for (const std::string& p : phrases)
-            known = known || out == "\n\"" + p + "\"\n\n";
-        EXPECT_TRUE(known) << out;
+        EXPECT_TRUE(testing::isCockyChatter(game.backend().lines())) << game.backend().lines();
     }
 }
 

@@ -5,32 +5,12 @@
 
 #include "core/world.hpp"
 #include "tests/responses/fixture.hpp"
+#include "tests/support/cocky_chatter.hpp"
 
 namespace bm::responses::test {
 namespace {
 
 namespace obj = core::obj;
-
-const std::vector<std::string> cockyPhrases = {
-    "Cocky want a cracker!",
-    "Who's a pretty boy then?",
-    "Pieces of eight..pieces of eight..",
-    "Hello cocky-joe!",
-    "squaaaark!",
-    "Jorby is a dick-head...Jorby is a dick-head..",
-    "Look-out!",
-    "Let me out.. let me out..",
-    "Hello captain..Where's ya leg?",
-    "Polly want a cocky!",
-    "Polly knows where the treasure is!",
-};
-
-bool isChatter(const std::string& out) {
-    for (const std::string& p : cockyPhrases) {
-        if (out == "\n\"" + p + "\"\n\n") return true;
-    }
-    return false;
-}
 
 // The game's living creatures, each within reach under a name the player can type.
 class ConversationTest : public ResponsesTest {
@@ -156,7 +136,7 @@ TEST_F(ConversationTest, AWornCapeMakesAVoiceFromNowhere) {
     EXPECT_EQ(game.command("ask cocky"), "The cocky is startled by a voice from nowhere !\n");
     EXPECT_EQ(game.command("shout at me"), "The yourself is startled by a voice from nowhere !\n");
     // Feeling has no cape test, and the lifeless are not startled.
-    EXPECT_TRUE(isChatter(game.command("feel cocky")));
+    EXPECT_TRUE(testing::isCockyChatter(game.command("feel cocky")));
     EXPECT_EQ(game.command("feel dog"), "Hmmm....not a good idea, look at those theeth !)\n");
     EXPECT_EQ(game.command("talk to knife"), "The art of conversation is lost on a knife!\n");
 }
@@ -165,7 +145,7 @@ TEST_F(ConversationTest, TheCockyChattersToEveryone) {
     creature(obj::COCKY, "cocky");
     for (const char* typed : {"talk to cocky", "ask polly", "feel cocky", "shout at polly"}) {
         for (int i = 0; i < 5; ++i)
-            EXPECT_TRUE(isChatter(game.command(typed))) << typed;
+            EXPECT_TRUE(testing::isCockyChatter(game.command(typed))) << typed;
     }
 }
 
