@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <string>
-#include <vector>
 
 #include "core/world.hpp"
 #include "tests/responses/fixture.hpp"
