@@ -211,18 +211,21 @@ std::string printable(std::string_view line) {
 }
 
 // The characters the field accepts are typed; the rest are left out, with
-// one beep for the line.
-void typeLine(Field& field, std::string_view line, const KeySet& allowed) {
+// one beep for the line. Returns what was typed.
+std::string typeLine(Field& field, std::string_view line, const KeySet& allowed) {
+    std::string typedText;
     bool refused = false;
     for (char c : line) {
         const auto typed = static_cast<uint8_t>(c);
         if (!field.full() && allowed.test(typed)) {
             field.type(typed);
+            typedText.push_back(c);
         } else {
             refused = true;
         }
     }
     if (refused) beep();
+    return typedText;
 }
 
 // Plain mode: one whole line is the field's input, as if typed at the cursor
@@ -241,13 +244,14 @@ void editByLine(std::string& text, const KeySet& allowed, ScreenPos p, int maxLe
     uint8_t key = 0;
     for (;;) {
         const std::string line = platform::readPlainLine();
-        echo(printable(line));
         key = namedKey(line);
         if (key == 0) {
-            typeLine(field, line, allowed);
+            // The echo shows what the field took, as the screen would.
+            echo(typeLine(field, line, allowed));
             key = KEY_ENTER;
             break;
         }
+        echo(printable(line));
         if (exitKeys.test(key)) break;
         echo("\r\n");
         beep();

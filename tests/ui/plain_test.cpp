@@ -90,6 +90,11 @@ TEST_F(PipedPlainTest, CommandIsEchoedAfterThePrompt) {
     EXPECT_EQ(parser::commandLine, " ");
 }
 
+TEST_F(PipedPlainTest, TheEchoIsWhatTheFieldTook) {
+    EXPECT_EQ(command({std::string(60, 'a')}), "\nYour Command? " + std::string(50, 'a') + "\n\n");
+    EXPECT_EQ(command({"caf\x82!"}), "\nYour Command? caf!\n\n");  // é is not a key of the field
+}
+
 TEST_F(PlainTest, LineIsWhatTheFieldAccepts) {
     struct Case {
         std::string line;
