@@ -49,11 +49,13 @@ void actOnExitKey(std::string& work) {
     if (action != nullptr && action(work) == KeyOutcome::endLine) lastExitKey = KEY_ENTER;
 }
 
-// Plain mode shows the prompt again after a key's action.
-void promptAgain(const std::string& shown) {
+// Plain mode shows the prompt again after a key's action, and after F3 the
+// line it brought back, which the next line read goes on from.
+void promptAgain(const std::string& shown, std::string_view recalled) {
     if (platform::screen().whereX() != 1) endLine();
     write(shown);
     write(" ");
+    write(recalled);
 }
 
 // What the parser relies on: no leading spaces, one space at the end, no
@@ -89,7 +91,9 @@ void readCommandLine(std::string_view prompt) {
         if (!lastLine.empty()) acceptKeys.set(KEY_F3);
         editLine(work, printableKeys, field, FIELD_COLUMNS);
         actOnExitKey(work);
-        if (platform::plainMode() && lastExitKey != KEY_ENTER) promptAgain(shown);
+        if (platform::plainMode() && lastExitKey != KEY_ENTER) {
+            promptAgain(shown, lastExitKey == KEY_F3 ? std::string_view(work) : std::string_view());
+        }
     } while (lastExitKey != KEY_ENTER);
     // In plain mode the editor has already ended the line that Enter ended.
     if (!platform::plainMode()) endLine();

@@ -161,6 +161,11 @@ TEST_F(PlainTest, F3AppendsTheNextLineToTheLastOne) {
     EXPECT_EQ(parser::commandLine, "take knife now ");
 }
 
+TEST_F(PipedPlainTest, F3ShowsTheRecalledLineAfterThePrompt) {
+    command({"take knife"});
+    EXPECT_EQ(command({"{F3}", " now"}), "\nYour Command? {F3}\nYour Command? take knife now\n\n");
+}
+
 TEST_F(PipedPlainTest, KeyThatIsNotOfferedBeepsAndTheNextLineIsRead) {
     EXPECT_EQ(command({"{F3}", "{F8}", "look"}), "\nYour Command? {F3}\n{F8}\nlook\n\n");
     EXPECT_EQ(beeps(), 2);
