@@ -13,53 +13,16 @@
 # does not know, a paste, a mouse report, characters the PC cannot type).
 set -uo pipefail
 
-SKIP=77
 game=$1
 world=$2
 case=$3
 
-command -v tmux >/dev/null || { echo "tmux is not installed"; exit $SKIP; }
-[ -f "$world/gamefile.dat" ] || { echo "no gamefile.dat in $world"; exit 1; }
-
-work=$(mktemp -d)
-socket="bm-signals-$$"
-tmx() { tmux -L "$socket" -f /dev/null "$@"; }
-cleanup() {
-  tmx kill-server 2>/dev/null
-  rm -rf "$work"
-}
-trap cleanup EXIT
+pane=game label=$case
+. "$(dirname "$0")/../support/tmux_pane.sh"
+[ -f "$world/gamefile.dat" ] || fail "no gamefile.dat in $world"
 
 mkdir "$work/world"
 cp "$world/gamefile.dat" "$world/gametext.dat" "$work/world/"
-
-screen() { tmx capture-pane -p -t game 2>/dev/null; }
-
-fail() {
-  echo "FAIL ($case): $*"
-  echo "--- screen ---"
-  screen
-  echo "--- stderr ---"
-  cat "$work/stderr" 2>/dev/null
-  exit 1
-}
-
-# Waits up to 20 seconds for a text on the screen.
-wait_for() {
-  for _ in $(seq 200); do
-    screen | grep -qF -- "$1" && return 0
-    sleep 0.1
-  done
-  fail "never saw '$1'"
-}
-
-wait_gone() {
-  for _ in $(seq 200); do
-    screen | grep -qF -- "$1" || return 0
-    sleep 0.1
-  done
-  fail "'$1' stayed on the screen"
-}
 
 stdout_to=/dev/stdout
 [ "$case" = redirected ] && stdout_to="$work/stdout"
@@ -203,11 +166,7 @@ case $case in
   *) fail "unknown case" ;;
 esac
 
-for _ in $(seq 200); do
-  [ -f "$work/status" ] && break
-  sleep 0.1
-done
-[ -f "$work/status" ] || fail "the game did not end"
+wait_file "$work/status" "the game did not end"
 
 status=$(cat "$work/status")
 [ "$status" = "$expected" ] || fail "exit status $status, expected $expected"

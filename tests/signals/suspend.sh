@@ -5,51 +5,13 @@
 #   suspend.sh BRINDLEMOOR WORLD_DIR
 set -uo pipefail
 
-SKIP=77
 game=$1
 world=$2
 
-command -v tmux >/dev/null || { echo "tmux is not installed"; exit $SKIP; }
-[ -f "$world/gamefile.dat" ] || { echo "no gamefile.dat in $world"; exit 1; }
-
-work=$(mktemp -d)
-socket="bm-suspend-$$"
-tmx() { tmux -L "$socket" -f /dev/null "$@"; }
-cleanup() {
-  tmx kill-server 2>/dev/null
-  rm -rf "$work"
-}
-trap cleanup EXIT
+pane=shell label=suspend
+. "$(dirname "$0")/../support/tmux_pane.sh"
+[ -f "$world/gamefile.dat" ] || fail "no gamefile.dat in $world"
 cp "$world/gamefile.dat" "$world/gametext.dat" "$work/"
-
-screen() { tmx capture-pane -p -t shell 2>/dev/null; }
-fail() {
-  echo "FAIL (suspend): $*"
-  echo "--- screen ---"
-  screen
-  exit 1
-}
-wait_for() {
-  for _ in $(seq 200); do
-    screen | grep -qF -- "$1" && return 0
-    sleep 0.1
-  done
-  fail "never saw '$1'"
-}
-wait_gone() {
-  for _ in $(seq 200); do
-    screen | grep -qF -- "$1" || return 0
-    sleep 0.1
-  done
-  fail "'$1' stayed on the screen"
-}
-wait_file() {
-  for _ in $(seq 200); do
-    [ -s "$1" ] && return 0
-    sleep 0.1
-  done
-  fail "the shell did not write $1"
-}
 
 tmx new-session -d -s shell -x 80 -y 25 "PS1='SHELL> ' bash --norc --noprofile -i" || fail "tmux did not start"
 tmx set-option -g escape-time 0 >/dev/null

@@ -6,38 +6,13 @@
 #   tmux_smoke.sh BRINDLEMOOR GAME_DIR quit|resize|interrupt
 set -uo pipefail
 
-SKIP=77
 game=$1
 dir=$2
 how=${3:-quit}
 
-command -v tmux >/dev/null || { echo "tmux is not installed"; exit $SKIP; }
-[ -f "$dir/gamefile.dat" ] || { echo "no gamefile.dat in $dir"; exit 1; }
-
-work=$(mktemp -d)
-socket="bm-smoke-$$"
-tmx() { tmux -L "$socket" -f /dev/null "$@"; }
-cleanup() {
-  tmx kill-server 2>/dev/null
-  rm -rf "$work"
-}
-trap cleanup EXIT
-
-fail() {
-  echo "FAIL: $*"
-  echo "--- screen ---"
-  tmx capture-pane -p -t smoke 2>/dev/null
-  exit 1
-}
-
-# Waits up to 20 seconds for a text on the screen.
-wait_for() {
-  for _ in $(seq 200); do
-    tmx capture-pane -p -t smoke 2>/dev/null | grep -qF -- "$1" && return 0
-    sleep 0.1
-  done
-  fail "never saw '$1'"
-}
+pane=smoke label=$how
+. "$(dirname "$0")/../support/tmux_pane.sh"
+[ -f "$dir/gamefile.dat" ] || fail "no gamefile.dat in $dir"
 
 cat >"$work/pane.sh" <<PANE
 stty -g >"$work/before"
@@ -81,11 +56,7 @@ case $how in
   *) fail "unknown way out: $how" ;;
 esac
 
-for _ in $(seq 200); do
-  [ -f "$work/status" ] && break
-  sleep 0.1
-done
-[ -f "$work/status" ] || fail "the game did not end"
+wait_file "$work/status" "the game did not end"
 
 status=$(cat "$work/status")
 [ "$status" = "$expected" ] || fail "exit status $status, expected $expected; stderr: $(cat "$work/stderr")"

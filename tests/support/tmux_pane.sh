@@ -1,0 +1,53 @@
+# Sourced by the tests that play the full-screen game in a tmux pane: a tmux
+# server of its own, a scratch folder, and waits on what the pane shows.
+# Set before sourcing: pane (the tmux session the game runs in) and label (what
+# a failure names). Exits 77 (skipped) where tmux is missing.
+
+command -v tmux >/dev/null || { echo "tmux is not installed"; exit 77; }
+
+work=$(mktemp -d)
+socket="bm-$label-$$"
+tmx() { tmux -L "$socket" -f /dev/null "$@"; }
+cleanup() {
+  tmx kill-server 2>/dev/null
+  rm -rf "$work"
+}
+trap cleanup EXIT
+
+screen() { tmx capture-pane -p -t "$pane" 2>/dev/null; }
+
+fail() {
+  echo "FAIL ($label): $*"
+  echo "--- screen ---"
+  screen
+  if [ -f "$work/stderr" ]; then
+    echo "--- stderr ---"
+    cat "$work/stderr"
+  fi
+  exit 1
+}
+
+# Each wait gives up after 20 seconds.
+wait_for() {
+  for _ in $(seq 200); do
+    screen | grep -qF -- "$1" && return 0
+    sleep 0.1
+  done
+  fail "never saw '$1'"
+}
+
+wait_gone() {
+  for _ in $(seq 200); do
+    screen | grep -qF -- "$1" || return 0
+    sleep 0.1
+  done
+  fail "'$1' stayed on the screen"
+}
+
+wait_file() {
+  for _ in $(seq 200); do
+    [ -s "$1" ] && return 0
+    sleep 0.1
+  done
+  fail "${2:-$1 was never written}"
+}
