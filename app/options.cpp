@@ -1,12 +1,67 @@
 #include "app/options.hpp"
 
-#include <CLI/CLI.hpp>
-#include <iostream>
+#include <getopt.h>
+
+#include <charconv>
+#include <cstdio>
+#include <string_view>
 
 namespace bm::app {
 namespace {
 
-constexpr const char* VERSION = "brindlemoor 1.0.0";
+constexpr const char* VERSION = "brindlemoor 1.0.0\n";
+
+constexpr const char* HELP = R"(An adventure in Zillabong, Australia, on an 80 x 25 colour text screen.
+Usage: brindlemoor [OPTIONS]
+
+Options:
+  -h, --help                 print this help and exit
+  --version                  print the version and exit
+  --plain                    plain line mode: UTF-8 text on stdout, one line of stdin per input
+  --dir DIR                  the game directory: gamefile.dat, gametext.dat and savegame.dat
+  --seed N                   seed the random generator with N (0 to 4294967295) instead of the clock
+  --fast                     waits, tones and pop-up timers take no real time
+  --no-events                no random events
+  --sound on|off|wav:FILE    on, off or wav:FILE (render the tones into a WAV file)
+)";
+
+// What getopt_long returns for each option: -h is the one short form, the
+// others count on from past every character.
+enum Code : int { HELP_OPTION = 'h', VERSION_OPTION = 256, PLAIN, DIR, SEED, FAST, NO_EVENTS, SOUND };
+
+constexpr option LONG_OPTIONS[] = {
+    {"help", no_argument, nullptr, HELP_OPTION},
+    {"version", no_argument, nullptr, VERSION_OPTION},
+    {"plain", no_argument, nullptr, PLAIN},
+    {"dir", required_argument, nullptr, DIR},
+    {"seed", required_argument, nullptr, SEED},
+    {"fast", no_argument, nullptr, FAST},
+    {"no-events", no_argument, nullptr, NO_EVENTS},
+    {"sound", required_argument, nullptr, SOUND},
+    {nullptr, 0, nullptr, 0},
+};
+
+// "+": the options end at the first argument that is not one, which is then
+// refused; ":": a missing value comes back apart from an unknown option.
+constexpr const char* SHORT_OPTIONS = "+:h";
+
+std::string nameOf(int code) {
+    for (const option& o : LONG_OPTIONS) {
+        if (o.val == code) return std::string("--") + o.name;
+    }
+    return "-" + std::string(1, static_cast<char>(code));
+}
+
+// --seed N: decimal digits only, 0 to 4294967295.
+std::string readSeed(std::string_view value, Options& o) {
+    uint32_t seed = 0;
+    const auto [end, error] = std::from_chars(value.data(), value.data() + value.size(), seed);
+    if (value.empty() || error != std::errc{} || end != value.data() + value.size()) {
+        return "--seed takes a number from 0 to 4294967295, not '" + std::string(value) + "'";
+    }
+    o.seed = seed;
+    return {};
+}
 
 // --sound on|off|wav:FILE
 std::string readSound(const std::string& value, Options& o) {
@@ -23,47 +78,59 @@ std::string readSound(const std::string& value, Options& o) {
     return {};
 }
 
-std::string oneLine(std::string text) {
-    for (char& c : text) {
-        if (c == '\n') c = ' ';
+// Why getopt_long refused the argument it just passed.
+std::string refusal(int result, char* const* argv) {
+    if (result == ':') return nameOf(optopt) + " needs a value";
+    if (optopt >= VERSION_OPTION || optopt == HELP_OPTION) return nameOf(optopt) + " takes no value";
+    if (optopt != 0) return "unknown option '" + nameOf(optopt) + "'";
+    return "unknown option '" + std::string(argv[optind - 1]) + "'";
+}
+
+// The error for one option read from the command line; empty when it is good.
+std::string readOption(int code, Options& o) {
+    switch (code) {
+        case PLAIN:
+            o.plain = true;
+            return {};
+        case DIR:
+            o.dir = optarg;
+            return {};
+        case SEED:
+            return readSeed(optarg, o);
+        case FAST:
+            o.fast = true;
+            return {};
+        case NO_EVENTS:
+            o.events = false;
+            return {};
+        default:
+            return readSound(optarg, o);
     }
-    while (!text.empty() && text.back() == ' ')
-        text.pop_back();
-    return text;
+}
+
+int refuse(const std::string& error) {
+    std::fprintf(stderr, "brindlemoor: %s\n", error.c_str());
+    return 2;
 }
 
 }  // namespace
 
-std::optional<int> parseOptions(int argc, const char* const* argv, Options& o) {
-    CLI::App app{"An adventure in Zillabong, Australia, on an 80 x 25 colour text screen.", "brindlemoor"};
-    app.set_version_flag("--version", VERSION);
-    app.add_flag("--plain", o.plain, "plain line mode: UTF-8 text on stdout, one line of stdin per input");
-    app.add_option("--dir", o.dir, "the game directory: gamefile.dat, gametext.dat and savegame.dat")
-        ->type_name("DIR");
-    app.add_option("--seed", o.seed, "seed the random generator with N instead of the clock")->type_name("N");
-    app.add_flag("--fast", o.fast, "waits, tones and pop-up timers take no real time");
-    bool noEvents = false;
-    app.add_flag("--no-events", noEvents, "no random events");
-    std::string sound = "on";
-    app.add_option("--sound", sound, "on, off or wav:FILE (render the tones into a WAV file)")
-        ->type_name("on|off|wav:FILE");
-    try {
-        app.parse(argc, argv);
-    } catch (const CLI::CallForHelp&) {
-        std::cout << app.help();
-        return 0;
-    } catch (const CLI::CallForVersion&) {
-        std::cout << VERSION << '\n';
-        return 0;
-    } catch (const CLI::ParseError& e) {
-        std::cerr << "brindlemoor: " << oneLine(e.what()) << '\n';
-        return 2;
+std::optional<int> parseOptions(int argc, char* const* argv, Options& o) {
+    opterr = 0;  // the one line on stderr is ours
+    int code = 0;
+    while ((code = getopt_long(argc, argv, SHORT_OPTIONS, LONG_OPTIONS, nullptr)) != -1) {
+        if (code == HELP_OPTION) {
+            std::fputs(HELP, stdout);
+            return 0;
+        }
+        if (code == VERSION_OPTION) {
+            std::fputs(VERSION, stdout);
+            return 0;
+        }
+        if (code == '?' || code == ':') return refuse(refusal(code, argv));
+        if (std::string error = readOption(code, o); !error.empty()) return refuse(error);
     }
-    o.events = !noEvents;
-    if (std::string error = readSound(sound, o); !error.empty()) {
-        std::cerr << "brindlemoor: " << error << '\n';
-        return 2;
-    }
+    if (optind < argc) return refuse("unexpected argument '" + std::string(argv[optind]) + "'");
     return std::nullopt;
 }
 

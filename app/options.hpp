@@ -22,6 +22,6 @@ struct Options {
 // Fills options from the command line. Returns the exit status when the
 // program should stop at once: 0 after --help or --version, 2 after one line
 // on stderr for a bad option.
-std::optional<int> parseOptions(int argc, const char* const* argv, Options& options);
+std::optional<int> parseOptions(int argc, char* const* argv, Options& options);
 
 }  // namespace bm::app

@@ -56,13 +56,43 @@ TEST(Program, HelpAndVersionExitZero) {
 }
 
 TEST(Program, ABadOptionIsOneLineOnStderrAndStatusTwo) {
-    for (const char* args : {"--bogus", "--seed", "--seed x", "--seed -1", "--seed 4294967296",
-                             "--sound loud", "--sound wav:", "--dir", "extra", "-x"}) {
-        const Outcome r = run(args);
-        EXPECT_EQ(r.status, 2) << args;
-        EXPECT_EQ(lineCount(r.err), 1) << args << ": " << r.err;
-        EXPECT_EQ(r.err.rfind("brindlemoor: ", 0), 0u) << args << ": " << r.err;
-        EXPECT_EQ(r.out, "") << args;
+    struct Case {
+        const char* args;
+        const char* error;
+    };
+    const Case cases[] = {
+        {"--bogus", "brindlemoor: unknown option '--bogus'\n"},
+        {"-x", "brindlemoor: unknown option '-x'\n"},
+        {"--seed", "brindlemoor: --seed needs a value\n"},
+        {"--dir", "brindlemoor: --dir needs a value\n"},
+        {"--plain=yes", "brindlemoor: --plain takes no value\n"},
+        {"extra", "brindlemoor: unexpected argument 'extra'\n"},
+        {"--plain -- --fast", "brindlemoor: unexpected argument '--fast'\n"},
+        {"--seed x", "brindlemoor: --seed takes a number from 0 to 4294967295, not 'x'\n"},
+        {"--sound loud", "brindlemoor: --sound takes on, off or wav:FILE, not 'loud'\n"},
+        {"--sound wav:", "brindlemoor: --sound takes on, off or wav:FILE, not 'wav:'\n"},
+    };
+    for (const Case& c : cases) {
+        const Outcome r = run(c.args);
+        EXPECT_EQ(r.status, 2) << c.args;
+        EXPECT_EQ(r.err, c.error) << c.args;
+        EXPECT_EQ(r.out, "") << c.args;
+    }
+    // A seed is decimal digits, 0 to 4294967295, and nothing else.
+    for (const char* seed : {"-1", "+5", "0x10", "' 5'", "5x", "''", "4294967296", "99999999999"}) {
+        const Outcome r = run(std::string("--seed ") + seed);
+        EXPECT_EQ(r.status, 2) << seed;
+        EXPECT_EQ(lineCount(r.err), 1) << seed << ": " << r.err;
+        EXPECT_EQ(r.err.rfind("brindlemoor: --seed takes", 0), 0u) << seed << ": " << r.err;
+    }
+}
+
+TEST(Program, EveryGoodValueIsTaken) {
+    for (const char* args : {"--seed 0", "--seed 4294967295", "--seed=007", "--sound on", "--sound=off",
+                             "--sound wav:/dev/null", "--dir . --plain --fast --no-events"}) {
+        const Outcome r = run(std::string(args) + " --version");
+        EXPECT_EQ(r.status, 0) << args << ": " << r.err;
+        EXPECT_EQ(r.err, "") << args;
     }
 }
 
@@ -98,6 +128,13 @@ TEST(Program, TonesAreRenderedIntoTheWavFileWhenTheGameEnds) {
     ASSERT_EQ(bytes.size(), 44u + 2 * (22050 * 15 / 1000));
     EXPECT_EQ(bytes.substr(0, 4), "RIFF");
     std::filesystem::remove(wav);
+}
+
+TEST(Program, AWavFileThatCannotBeWrittenIsNamedOnStderr) {
+    const std::string wav = temp("nowhere") + "/tones.wav";
+    const Outcome r = run("--plain --fast --sound wav:" + wav + " --dir " + WORLD, "\nquit\ny\n");
+    EXPECT_EQ(r.status, 0);
+    EXPECT_EQ(r.err, "brindlemoor: cannot write " + wav + "\n");
 }
 
 }  // namespace
