@@ -1,6 +1,6 @@
 // brindlemoor: reads the options, sets up the machine the game runs on and
 // runs games until the player quits.
-#include <iostream>
+#include <cstdio>
 #include <memory>
 #include <optional>
 
@@ -25,12 +25,13 @@ struct Machine {
     platform::TerminalBackend* terminal = nullptr;
     platform::WavSpeaker* wav = nullptr;
 
-    // The terminal back as it was and the rendering on disk, before anything
-    // is said on stderr.
+    // The terminal back as it was, what was printed out and the rendering on
+    // disk, before anything is said on stderr.
     void shutDown() {
         if (terminal != nullptr) terminal->restore();
+        std::fflush(stdout);
         if (wav != nullptr && !wav->save()) {
-            std::cerr << "brindlemoor: cannot write " << wav->file().string() << '\n';
+            std::fprintf(stderr, "brindlemoor: cannot write %s\n", wav->file().c_str());
         }
         wav = nullptr;
     }
@@ -76,11 +77,11 @@ int play(const app::Options& o) {
         core::runGames();
     } catch (const platform::RunEnded& end) {
         m.shutDown();
-        if (end.what()[0] != '\0') std::cerr << end.what() << '\n';
+        if (end.what()[0] != '\0') std::fprintf(stderr, "%s\n", end.what());
         return end.status;
     } catch (const std::exception& e) {
         m.shutDown();
-        std::cerr << "brindlemoor: " << e.what() << '\n';
+        std::fprintf(stderr, "brindlemoor: %s\n", e.what());
         return 1;
     } catch (...) {
         m.shutDown();
