@@ -2,9 +2,10 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
 #include <chrono>
-#include <iostream>
+#include <cstdlib>
 #include <string>
 #include <thread>
 
@@ -14,20 +15,26 @@ namespace bm::platform {
 
 namespace {
 
-// The C++ streams with buffers of their own rather than going through C's
-// stdio for every character; nothing else in the game reads stdin or writes
-// stdout. Before any input or output, as the streams require.
-std::istream& unsyncedIn() {
-    std::ios_base::sync_with_stdio(false);
-    return std::cin;
+// stdout fully buffered, in a buffer larger than what one command prints: it
+// goes out in one write when the game waits. Before any output, as stdio
+// requires.
+std::FILE* bufferedStdout() {
+    static char buffer[64 * 1024];
+    std::setvbuf(stdout, buffer, _IOFBF, sizeof buffer);
+    return stdout;
 }
+
+// Printable ASCII is its own code page 437 character and its own UTF-8. A
+// lambda, so that the searches below inline it.
+constexpr auto printable = [](unsigned char ch) { return ch >= 0x20 && ch < 0x7F; };
 
 }  // namespace
 
-PlainBackend::PlainBackend() : PlainBackend(unsyncedIn(), std::cout, isatty(STDIN_FILENO) == 0) {}
+PlainBackend::PlainBackend() : PlainBackend(stdin, bufferedStdout(), isatty(STDIN_FILENO) == 0) {}
 
-PlainBackend::PlainBackend(std::istream& in, std::ostream& out, bool echo)
-    : in_(in), out_(out), echo_(echo) {}
+PlainBackend::PlainBackend(std::FILE* in, std::FILE* out, bool echo) : in_(in), out_(out), echo_(echo) {}
+
+PlainBackend::~PlainBackend() { std::free(line_); }
 
 int PlainBackend::readKey() {
     if (!readLine()) endRun(0);
@@ -35,21 +42,31 @@ int PlainBackend::readKey() {
 }
 
 std::optional<std::string> PlainBackend::readLine() {
-    out_.flush();
-    std::string line;
-    if (!std::getline(in_, line)) return std::nullopt;
-    if (!line.empty() && line.back() == '\r') line.pop_back();
+    std::fflush(out_);
+    const ssize_t length = getline(&line_, &lineCapacity_, in_);
+    if (length < 0) return std::nullopt;
+    std::string_view line(line_, static_cast<size_t>(length));
+    if (line.ends_with('\n')) line.remove_suffix(1);
+    if (line.ends_with('\r')) line.remove_suffix(1);
+    if (std::all_of(line.begin(), line.end(), printable)) return std::string(line);
     return utf8ToCp437(line);
 }
 
 namespace {
 
+struct Utf8 {
+    uint8_t size;
+    char bytes[3];  // every code page 437 glyph is in the basic plane
+};
+
 // The UTF-8 form of every code page 437 character, made once.
-const std::string& glyph(uint8_t ch) {
-    static const std::array<std::string, 256> glyphs = [] {
-        std::array<std::string, 256> all;
-        for (int c = 0; c < 256; ++c)
-            all[c] = utf8Encode(cp437ToUnicode(static_cast<uint8_t>(c)));
+const Utf8& glyph(uint8_t ch) {
+    static const std::array<Utf8, 256> glyphs = [] {
+        std::array<Utf8, 256> all{};
+        for (int c = 0; c < 256; ++c) {
+            const std::string utf8 = utf8Encode(cp437ToUnicode(static_cast<uint8_t>(c)));
+            all[c].size = static_cast<uint8_t>(utf8.copy(all[c].bytes, sizeof all[c].bytes));
+        }
         return all;
     }();
     return glyphs[ch];
@@ -65,34 +82,34 @@ void PlainBackend::textOut(uint8_t ch) {
         case 13:  // a line ends with LF alone
             return;
         case 10:
-            out_.rdbuf()->sputc('\n');
+            putc_unlocked('\n', out_);
             return;
         default:
-            const std::string& utf8 = glyph(ch);
-            if (utf8.size() == 1) {
-                out_.rdbuf()->sputc(utf8[0]);
+            if (printable(ch)) {
+                putc_unlocked(ch, out_);
             } else {
-                out_.rdbuf()->sputn(utf8.data(), static_cast<std::streamsize>(utf8.size()));
+                const Utf8& utf8 = glyph(ch);
+                fwrite_unlocked(utf8.bytes, 1, utf8.size, out_);
             }
     }
 }
 
-// Printable ASCII is its own UTF-8: a stretch of it goes out at once, and
-// every other character as textOut sends it.
+// A stretch of printable ASCII goes out at once, and every other character as
+// textOut sends it.
 void PlainBackend::textRun(std::string_view run) {
-    std::size_t i = 0;
-    while (i < run.size()) {
-        std::size_t ascii = i;
-        while (ascii < run.size() && run[ascii] >= 0x20 && run[ascii] < 0x7F)
-            ++ascii;
-        out_.rdbuf()->sputn(run.data() + i, static_cast<std::streamsize>(ascii - i));
-        if (ascii < run.size()) textOut(static_cast<uint8_t>(run[ascii++]));
-        i = ascii;
+    const char* from = run.data();
+    const char* const end = from + run.size();
+    while (from != end) {
+        const char* ascii = std::find_if_not(from, end, printable);
+        if (ascii != from) fwrite_unlocked(from, 1, static_cast<size_t>(ascii - from), out_);
+        if (ascii == end) return;
+        textOut(static_cast<uint8_t>(*ascii));
+        from = ascii + 1;
     }
 }
 
 void PlainBackend::sleep(int ms) {
-    out_.flush();
+    std::fflush(out_);
     std::this_thread::sleep_for(std::chrono::milliseconds(ms));
 }
 

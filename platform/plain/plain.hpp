@@ -2,7 +2,7 @@
 // screen readers, pipes and scripted tests.
 #pragma once
 
-#include <iosfwd>
+#include <cstdio>
 
 #include "platform/platform.hpp"
 
@@ -12,7 +12,11 @@ class PlainBackend : public Backend {
 public:
     // stdin and stdout; input lines are echoed when stdin is not a terminal.
     PlainBackend();
-    PlainBackend(std::istream& in, std::ostream& out, bool echo);
+    // The streams stay the caller's to close.
+    PlainBackend(std::FILE* in, std::FILE* out, bool echo);
+    ~PlainBackend() override;
+    PlainBackend(const PlainBackend&) = delete;
+    PlainBackend& operator=(const PlainBackend&) = delete;
 
     bool plain() const override { return true; }
     bool keyWaiting() override { return false; }
@@ -26,9 +30,11 @@ public:
     uint32_t clockSeed() override { return systemClockSeed(); }
 
 private:
-    std::istream& in_;
-    std::ostream& out_;
+    std::FILE* in_;
+    std::FILE* out_;
     bool echo_;
+    char* line_ = nullptr;  // getline's buffer, kept from line to line
+    size_t lineCapacity_ = 0;
 };
 
 }  // namespace bm::platform

@@ -1,5 +1,5 @@
+#include <cstdio>
 #include <cstdlib>
-#include <sstream>
 #include <string>
 
 #include "platform/plain/plain.hpp"
@@ -37,11 +37,22 @@ bool plainText(const std::string& out) {
 int fuzzPlainInput(const uint8_t* data, std::size_t size) {
     if (size == 0) return 0;
     const bool echo = (data[0] & 1) != 0;
-    std::istringstream in(std::string(reinterpret_cast<const char*>(data + 1), size - 1));
-    std::ostringstream out;
-    platform::PlainBackend backend(in, out, echo);
-    setUpRun(backend, scratchDirectory("plain_input", gameWorld()), 1, true);
-    if (playRun() != 0 || !plainText(out.str())) std::abort();
+    std::string input(reinterpret_cast<const char*>(data + 1), size - 1);
+    std::FILE* in = fmemopen(input.data(), input.size(), "r");
+    char* output = nullptr;
+    size_t outputSize = 0;
+    std::FILE* out = open_memstream(&output, &outputSize);
+    int status = 0;
+    {
+        platform::PlainBackend backend(in, out, echo);
+        setUpRun(backend, scratchDirectory("plain_input", gameWorld()), 1, true);
+        status = playRun();
+    }
+    std::fclose(in);
+    std::fclose(out);
+    const bool plain = plainText(std::string(output, outputSize));
+    std::free(output);
+    if (status != 0 || !plain) std::abort();
     return 0;
 }
 

@@ -2,20 +2,50 @@
 
 #include <gtest/gtest.h>
 
-#include <sstream>
+#include <cstdio>
+#include <cstdlib>
 
+#include "platform/cp437.hpp"
 #include "platform/screen.hpp"
 
 namespace bm::platform {
 namespace {
 
+// The plain back end on streams in memory: this input, and the output kept.
+class Plain {
+    std::string input_;
+    char* output_ = nullptr;
+    size_t outputSize_ = 0;
+    std::FILE* in_;
+    std::FILE* out_;
+
+public:
+    PlainBackend backend;
+
+    explicit Plain(std::string input = "", bool echo = true)
+        : input_(std::move(input)),
+          in_(fmemopen(input_.data(), input_.size(), "r")),
+          out_(open_memstream(&output_, &outputSize_)),
+          backend(in_, out_, echo) {}
+    ~Plain() {
+        std::fclose(in_);
+        std::fclose(out_);
+        std::free(output_);
+    }
+
+    // What the back end has let out of the stream's buffer so far.
+    std::string flushed() const { return output_ == nullptr ? "" : std::string(output_, outputSize_); }
+    std::string output() {
+        std::fflush(out_);
+        return flushed();
+    }
+};
+
 std::string streamed(const std::string& cp437) {
-    std::istringstream in;
-    std::ostringstream out;
-    PlainBackend plain(in, out, true);
+    Plain plain;
     for (char ch : cp437)
-        plain.textOut(static_cast<uint8_t>(ch));
-    return out.str();
+        plain.backend.textOut(static_cast<uint8_t>(ch));
+    return plain.output();
 }
 
 // A run (no 7, 8, 10 or 13 in it) streams as its characters one by one do.
@@ -25,13 +55,11 @@ TEST(PlainStream, ARunStreamsAsItsCharactersOneByOne) {
         if (c != 7 && c != 8 && c != 10 && c != 13) run += static_cast<char>(c);
     }
     run += "\xDB\xDB end";
-    std::istringstream in;
-    std::ostringstream out;
-    PlainBackend plain(in, out, true);
-    plain.textRun(run);
-    EXPECT_EQ(out.str(), streamed(run));
-    plain.textRun("");
-    EXPECT_EQ(out.str(), streamed(run));
+    Plain plain;
+    plain.backend.textRun(run);
+    EXPECT_EQ(plain.output(), streamed(run));
+    plain.backend.textRun("");
+    EXPECT_EQ(plain.output(), streamed(run));
 }
 
 TEST(PlainStream, WritesUtf8LinesWithoutControlCharacters) {
@@ -49,44 +77,57 @@ TEST(PlainStream, WritesUtf8LinesWithoutControlCharacters) {
         {"\xDB\x94\x01", "█ö☺"},
         {"\x18\x19\x1A\x1B", "↑↓→←"},
         {"\xC9\xCD\xBB", "╔═╗"},
+        {"~\x7F", "~⌂"},  // the last printable ASCII, and the house after it
     };
     for (const Case& c : cases)
         EXPECT_EQ(streamed(c.cp437), c.utf8) << c.cp437;
 }
 
 TEST(PlainStream, ReadsLinesAsCp437UntilTheInputEnds) {
-    std::istringstream in("look\nKnödel\r\n\n5 €\nlast");
-    std::ostringstream out;
-    PlainBackend plain(in, out, true);
-    EXPECT_EQ(plain.readLine(), "look");
-    EXPECT_EQ(plain.readLine(),
+    const std::string longLine(5000, 'x');
+    Plain plain("look\nKnödel\r\n\n5 €\n" + longLine + "\nshort\nlast");
+    EXPECT_EQ(plain.backend.readLine(), "look");
+    EXPECT_EQ(plain.backend.readLine(),
               "Kn\x94"
               "del");  // ö, its CR LF gone
-    EXPECT_EQ(plain.readLine(), "");
-    EXPECT_EQ(plain.readLine(), "5 ?");  // no euro sign on a PC
-    EXPECT_EQ(plain.readLine(), "last");
-    EXPECT_EQ(plain.readLine(), std::nullopt);
+    EXPECT_EQ(plain.backend.readLine(), "");
+    EXPECT_EQ(plain.backend.readLine(), "5 ?");  // no euro sign on a PC
+    EXPECT_EQ(plain.backend.readLine(), longLine);
+    EXPECT_EQ(plain.backend.readLine(), "short");  // nothing left of the long line before
+    EXPECT_EQ(plain.backend.readLine(), "last");
+    EXPECT_EQ(plain.backend.readLine(), std::nullopt);
+    EXPECT_EQ(plain.backend.readLine(), std::nullopt);
 }
 
-TEST(PlainStream, PromptIsOutBeforeTheLineIsRead) {
-    std::istringstream in("north\n");
-    std::stringstream out;
-    PlainBackend plain(in, out, true);
-    for (char ch : std::string("Your Command? "))
-        plain.textOut(static_cast<uint8_t>(ch));
-    plain.readLine();
-    EXPECT_EQ(out.str(), "Your Command? ");
-    EXPECT_TRUE(plain.echoInput());
-    EXPECT_FALSE(plain.keyWaiting());
+// A line of printable ASCII is taken as it is, without the conversion: the
+// same as the conversion gives.
+TEST(PlainStream, PrintableAsciiIsItsOwnCp437) {
+    std::string ascii;
+    for (char c = 0x20; c < 0x7F; ++c)
+        ascii += c;
+    ASSERT_EQ(utf8ToCp437(ascii), ascii);
+    Plain plain(ascii + "\n");
+    EXPECT_EQ(plain.backend.readLine(), ascii);
+}
+
+TEST(PlainStream, WhatIsPrintedIsOutBeforeAReadOrAWait) {
+    Plain plain("north\n");
+    plain.backend.textRun("Your Command? ");
+    plain.backend.readLine();
+    EXPECT_EQ(plain.flushed(), "Your Command? ");
+    plain.backend.textRun("Thud!");
+    plain.backend.sleep(0);
+    EXPECT_EQ(plain.flushed(), "Your Command? Thud!");
+    EXPECT_TRUE(plain.backend.echoInput());
+    EXPECT_FALSE(plain.backend.keyWaiting());
 }
 
 TEST(PlainStream, AKeyReadTakesALineAsEnterAndEndsTheRunAtTheEnd) {
-    std::istringstream in("anything\n");
-    std::ostringstream out;
-    PlainBackend plain(in, out, false);
-    EXPECT_EQ(plain.readKey(), 13);
+    Plain plain("anything\n", false);
+    EXPECT_FALSE(plain.backend.echoInput());
+    EXPECT_EQ(plain.backend.readKey(), 13);
     try {
-        plain.readKey();
+        plain.backend.readKey();
         FAIL() << "the run goes on after the input ended";
     } catch (const RunEnded& e) {
         EXPECT_EQ(e.status, 0);
@@ -94,10 +135,8 @@ TEST(PlainStream, AKeyReadTakesALineAsEnterAndEndsTheRunAtTheEnd) {
 }
 
 TEST(PlainStream, TheScreenPassesItsTextThrough) {
-    std::istringstream in;
-    std::ostringstream out;
-    PlainBackend plain(in, out, true);
-    install(plain);
+    Plain plain;
+    install(plain.backend);
     screen().reset();
     screen().write("You are in the kitchen.\r\n");
     {
@@ -105,7 +144,7 @@ TEST(PlainStream, TheScreenPassesItsTextThrough) {
         screen().write("Front verandah");  // the status window
     }
     screen().write("\x07There is a knife here.\r\n");
-    EXPECT_EQ(out.str(), "You are in the kitchen.\nThere is a knife here.\n");
+    EXPECT_EQ(plain.output(), "You are in the kitchen.\nThere is a knife here.\n");
 }
 
 }  // namespace
