@@ -1,6 +1,6 @@
 #include "platform/sound/wav_speaker.hpp"
 
-#include <fstream>
+#include <cstdio>
 #include <string>
 
 namespace bm::platform {
@@ -58,9 +58,11 @@ bool WavSpeaker::save() {
     std::string data = wavHeader(static_cast<uint32_t>(samples_.size()));
     for (int16_t s : samples_)
         putLittleEndian(data, static_cast<uint16_t>(s), 2);
-    std::ofstream out(file_, std::ios::binary | std::ios::trunc);
-    out.write(data.data(), static_cast<std::streamsize>(data.size()));
-    return static_cast<bool>(out.flush());
+    std::FILE* out = std::fopen(file_.c_str(), "wb");
+    if (out == nullptr) return false;
+    const bool written = std::fwrite(data.data(), 1, data.size(), out) == data.size();
+    const bool closed = std::fclose(out) == 0;  // the last of the data goes out only here
+    return written && closed;
 }
 
 }  // namespace bm::platform

@@ -111,5 +111,14 @@ TEST_F(WavSpeakerTest, WritesA22kMono16BitFile) {
     EXPECT_EQ(readLittleEndian(bytes, bytes.size() - 2, 2), 0u);  // ends in the silence
 }
 
+// Where the file cannot be opened, and where it can but the disk is full: the
+// header alone waits in the buffer, so that is found out only on closing.
+TEST(WavSpeakerSave, IsFalseWhenTheFileCannotBeWritten) {
+    for (const char* file : {"/nonexistent-folder/tones.wav", "/dev/full"}) {
+        WavSpeaker wav{file};
+        EXPECT_FALSE(wav.save()) << file;
+    }
+}
+
 }  // namespace
 }  // namespace bm::platform
