@@ -3,7 +3,8 @@
 #pragma once
 
 #include <cstdint>
-#include <filesystem>
+#include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/platform.hpp"
@@ -15,7 +16,7 @@ public:
     static constexpr int SAMPLE_RATE = 22050;
     static constexpr int16_t AMPLITUDE = 8000;
 
-    explicit WavSpeaker(std::filesystem::path file) : file_(std::move(file)) {}
+    explicit WavSpeaker(std::string file) : file_(std::move(file)) {}
     // Writes the file if save() has not.
     ~WavSpeaker() override;
     WavSpeaker(const WavSpeaker&) = delete;
@@ -30,11 +31,11 @@ public:
     // file cannot be written.
     bool save();
 
-    const std::filesystem::path& file() const { return file_; }
+    const std::string& file() const { return file_; }
     const std::vector<int16_t>& samples() const { return samples_; }
 
 private:
-    std::filesystem::path file_;
+    std::string file_;
     std::vector<int16_t> samples_;
     long long elapsedMs_ = 0;
     double phase_ = 0;  // 0..1 within one period of the square wave
