@@ -31,7 +31,10 @@ uint32_t systemClockSeed() {
     return static_cast<uint32_t>(ticks ^ (ticks >> 32));
 }
 
-void install(Backend& b) { theBackend = &b; }
+void install(Backend& b) {
+    theBackend = &b;
+    screen().keepCells(b.showsGrid());
+}
 
 Backend& backend() {
     if (theBackend == nullptr) throw std::logic_error("no platform back end installed");

@@ -54,6 +54,7 @@ Cell* Screen::rowStart(int row) { return stored(rows_[row - 1]) + window_.left -
 // Copied from a row of blanks in the current attribute, made when the
 // attribute changes.
 void Screen::fillRow(int row, int left, int right) {
+    if (!cellsKept_) return;
     if (blanks_[0] != makeCell(' ', attr_)) blanks_.fill(makeCell(' ', attr_));
     std::copy_n(blanks_.data(), right - left + 1, stored(rows_[row - 1]) + left - 1);
 }
@@ -70,6 +71,7 @@ void Screen::copyBeside(const Cell* from, Cell* to) const {
 // bottom; then the cells beside the window, which moved with their rows, go
 // back to the screen rows they were on, and the new bottom row is cleared.
 void Screen::scrollUp() {
+    if (!cellsKept_) return;
     const int top = window_.top - 1, bottom = window_.bottom - 1;
     if (window_.width() < SCREEN_COLUMNS) {
         std::array<Cell, SCREEN_COLUMNS> lastRow;
@@ -86,6 +88,7 @@ void Screen::scrollUp() {
 }
 
 void Screen::insertLine() {
+    if (!cellsKept_) return;
     const int row = screenRow();
     for (int r = window_.bottom; r > row; --r)
         std::copy_n(rowStart(r - 1), window_.width(), rowStart(r));
@@ -126,7 +129,7 @@ void Screen::place(uint8_t ch) {
             x_ = 1;
             return;
         default:
-            setCell(screenColumn() - 1, screenRow() - 1, makeCell(ch, attr_));
+            if (cellsKept_) setCell(screenColumn() - 1, screenRow() - 1, makeCell(ch, attr_));
             if (x_ < window_.width()) {
                 ++x_;
             } else {
@@ -138,7 +141,23 @@ void Screen::place(uint8_t ch) {
 
 namespace {
 
-bool isControl(char c) { return c == 7 || c == 8 || c == 10 || c == 13; }
+// The characters write acts on rather than shows.
+constexpr std::array<bool, 256> controls = [] {
+    std::array<bool, 256> is{};
+    is[7] = is[8] = is[10] = is[13] = true;
+    return is;
+}();
+
+bool isControl(char c) { return controls[static_cast<uint8_t>(c)]; }
+
+// How many characters from the start of text are glyphs, at most room.
+std::size_t glyphRun(std::string_view text, std::size_t room) {
+    const std::size_t n = std::min(text.size(), room);
+    std::size_t i = 0;
+    while (i < n && !isControl(text[i]))
+        ++i;
+    return i;
+}
 
 }  // namespace
 
@@ -155,19 +174,22 @@ void Screen::write(std::string_view text) {
             place(ch);
             continue;
         }
-        Cell* row = stored(rows_[screenRow() - 1]) + screenColumn() - 1;
-        const int room = window_.width() - x_ + 1;
-        const std::size_t start = i;
-        int placed = 0;
-        for (; placed < room && i < text.size() && !isControl(text[i]); ++placed, ++i)
-            row[placed] = makeCell(static_cast<uint8_t>(text[i]), attr_);
-        if (out != nullptr) out->textRun(text.substr(start, i - start));
-        x_ += placed;
+        const std::string_view run = text.substr(i, glyphRun(text.substr(i), window_.width() - x_ + 1));
+        if (cellsKept_) placeRun(run);
+        if (out != nullptr) out->textRun(run);
+        i += run.size();
+        x_ += static_cast<int>(run.size());
         if (x_ > window_.width()) {
             x_ = 1;
             lineFeed();
         }
     }
+}
+
+void Screen::placeRun(std::string_view run) {
+    Cell* row = stored(rows_[screenRow() - 1]) + screenColumn() - 1;
+    for (std::size_t k = 0; k < run.size(); ++k)
+        row[k] = makeCell(static_cast<uint8_t>(run[k]), attr_);
 }
 
 }  // namespace bm::platform

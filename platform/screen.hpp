@@ -65,6 +65,12 @@ public:
     int screenColumn() const { return window_.left + x_ - 1; }
     int screenRow() const { return window_.top + y_ - 1; }
 
+    // A back end that never shows the grid (the plain text stream) leaves the
+    // screen only its cursor to keep: the cells are then not written at all,
+    // and scrolling moves nothing.
+    void keepCells(bool keep) { cellsKept_ = keep; }
+    bool cellsKept() const { return cellsKept_; }
+
     // Text written while muted still lands on the grid but is not passed to
     // the plain text stream (the status window, the editor's own drawing).
     void mute() { ++muted_; }
@@ -74,6 +80,7 @@ public:
 private:
     void lineFeed();
     void place(uint8_t ch);  // the grid's part of write: the cell and the cursor
+    void placeRun(std::string_view run);  // glyphs that fit on the cursor's row; the cursor stays
     void fillRow(int row, int left, int right);
     Cell* rowStart(int row);  // the window's first cell in a 1-based screen row
     Cell* stored(int index) { return &cells_[index * SCREEN_COLUMNS]; }
@@ -89,6 +96,7 @@ private:
     int x_ = 1, y_ = 1;
     uint8_t attr_ = STARTUP_ATTRIBUTE;
     int muted_ = 0;
+    bool cellsKept_ = true;
 };
 
 Screen& screen();

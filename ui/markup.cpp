@@ -1,5 +1,7 @@
 // Writing at positions of the current window, the markup of the game's
 // pop-up texts, and the double-line frame.
+#include <algorithm>
+#include <array>
 #include <string>
 
 #include "platform/screen.hpp"
@@ -51,9 +53,26 @@ void writeMarkedChar(uint8_t ch) {
     }
 }
 
+// A row's worth at a time.
 void writeRepeated(uint8_t ch, int n) {
-    for (int i = 0; i < n; ++i)
-        platform::screen().write(ch);
+    std::array<char, platform::SCREEN_COLUMNS> run;
+    run.fill(static_cast<char>(ch));
+    for (; n > 0; n -= platform::SCREEN_COLUMNS)
+        platform::screen().write(std::string_view(run.data(), std::min<std::size_t>(n, run.size())));
+}
+
+// The characters that make a marked text more than its glyphs: the arrows,
+// the attribute switches and the alarm.
+constexpr std::array<bool, 256> markup = [] {
+    std::array<bool, 256> is{};
+    for (uint8_t ch : {'^', '|', '*', '<', '>'})
+        is[ch] = true;
+    is[BLINK_TOGGLE] = is[HIGHLIGHT_OFF] = is[HIGHLIGHT_ON] = true;
+    return is;
+}();
+
+bool hasMarkup(std::string_view text) {
+    return std::any_of(text.begin(), text.end(), [](char ch) { return markup[static_cast<uint8_t>(ch)]; });
 }
 
 }  // namespace
@@ -73,7 +92,12 @@ void blankAt(int n, ScreenPos p) {
 }
 
 void writeMarked(std::string_view text) {
-    std::string marked(text.substr(0, MAX_TEXT));
+    text = text.substr(0, MAX_TEXT);
+    if (!hasMarkup(text)) {  // most texts: their glyphs as they stand
+        platform::screen().write(text);
+        return;
+    }
+    std::string marked(text);
     // An alarm text calls attention to itself: "*" beeps, "**" twice.
     if (marked.find('*') != std::string::npos) beep();
     if (marked.find("**") != std::string::npos) beep();
