@@ -48,8 +48,8 @@ public:
     // Plain mode only: a code page 437 character of the text stream.
     virtual void textOut(uint8_t /*ch*/) {}
 
-    // A run of characters without 7, 8, 10 or 13: the same as textOut of each
-    // of them, in one call.
+    // A run of characters, control characters included: the same as textOut
+    // of each of them, in one call.
     virtual void textRun(std::string_view run) {
         for (char c : run)
             textOut(static_cast<uint8_t>(c));

@@ -1,6 +1,7 @@
 #include "platform/screen.hpp"
 
 #include <algorithm>
+#include <cstring>
 
 #include "platform/platform.hpp"
 
@@ -20,19 +21,7 @@ void bell() {
 
 }  // namespace
 
-Screen& screen() {
-    static Screen theScreen;
-    return theScreen;
-}
-
-void Screen::reset() {
-    cells_.fill(makeCell(' ', STARTUP_ATTRIBUTE));
-    for (int r = 0; r < SCREEN_ROWS; ++r)
-        rows_[r] = static_cast<uint8_t>(r);
-    window_ = Rect{};
-    x_ = y_ = 1;
-    attr_ = STARTUP_ATTRIBUTE;
-}
+constinit Screen theScreen;
 
 void Screen::setWindow(Rect r) {
     if (r.left < 1 || r.top < 1 || r.right > SCREEN_COLUMNS || r.bottom > SCREEN_ROWS || r.left > r.right ||
@@ -150,10 +139,25 @@ constexpr std::array<bool, 256> controls = [] {
 
 bool isControl(char c) { return controls[static_cast<uint8_t>(c)]; }
 
-// How many characters from the start of text are glyphs, at most room.
+// Sixteen bytes compared at once, with the vector extension of GCC and clang.
+using Bytes16 = uint8_t __attribute__((vector_size(16)));
+using Halves = uint64_t __attribute__((vector_size(16)));
+
+// Every control character is below 14, and almost no glyph of a text is.
+bool anyBelow14(const char* bytes) {
+    Bytes16 v;
+    std::memcpy(&v, bytes, sizeof v);
+    const auto below = reinterpret_cast<Halves>(v < 14);
+    return (below[0] | below[1]) != 0;
+}
+
+// How many characters from the start of text are glyphs, at most room: sixteen
+// at a time while none of them can be a control character, then one by one.
 std::size_t glyphRun(std::string_view text, std::size_t room) {
     const std::size_t n = std::min(text.size(), room);
     std::size_t i = 0;
+    while (i + sizeof(Bytes16) <= n && !anyBelow14(text.data() + i))
+        i += sizeof(Bytes16);
     while (i < n && !isControl(text[i]))
         ++i;
     return i;
@@ -161,22 +165,19 @@ std::size_t glyphRun(std::string_view text, std::size_t room) {
 
 }  // namespace
 
-// The same as writing the characters one by one: the back end is looked up
-// once for the whole text, and a run of glyphs goes onto its row in one go, up
-// to the window's right edge.
+// The same as writing the characters one by one: the text goes to the back
+// end in one call, and a run of glyphs goes onto its row in one go, up to the
+// window's right edge.
 void Screen::write(std::string_view text) {
-    Backend* out = muted() ? nullptr : &backend();
+    if (!muted()) backend().textRun(text);
     std::size_t i = 0;
     while (i < text.size()) {
         if (isControl(text[i])) {
-            const auto ch = static_cast<uint8_t>(text[i++]);
-            if (out != nullptr) out->textOut(ch);
-            place(ch);
+            place(static_cast<uint8_t>(text[i++]));
             continue;
         }
         const std::string_view run = text.substr(i, glyphRun(text.substr(i), window_.width() - x_ + 1));
         if (cellsKept_) placeRun(run);
-        if (out != nullptr) out->textRun(run);
         i += run.size();
         x_ += static_cast<int>(run.size());
         if (x_ > window_.width()) {

@@ -29,10 +29,17 @@ struct Rect {
 
 class Screen {
 public:
-    Screen() { reset(); }
+    constexpr Screen() { reset(); }
 
     // Spaces in attribute 7, the whole screen as the window, cursor home.
-    void reset();
+    constexpr void reset() {
+        cells_.fill(makeCell(' ', STARTUP_ATTRIBUTE));
+        for (int r = 0; r < SCREEN_ROWS; ++r)
+            rows_[r] = static_cast<uint8_t>(r);
+        window_ = Rect{};
+        x_ = y_ = 1;
+        attr_ = STARTUP_ATTRIBUTE;
+    }
 
     void setWindow(Rect r);  // an impossible rectangle is ignored, as DOS did
     Rect window() const { return window_; }
@@ -79,7 +86,7 @@ public:
 
 private:
     void lineFeed();
-    void place(uint8_t ch);  // the grid's part of write: the cell and the cursor
+    void place(uint8_t ch);               // the grid's part of write: the cell and the cursor
     void placeRun(std::string_view run);  // glyphs that fit on the cursor's row; the cursor stays
     void fillRow(int row, int left, int right);
     Cell* rowStart(int row);  // the window's first cell in a 1-based screen row
@@ -99,7 +106,9 @@ private:
     bool cellsKept_ = true;
 };
 
-Screen& screen();
+// The one screen of the run, ready before any code runs.
+extern Screen theScreen;
+inline Screen& screen() { return theScreen; }
 
 // Keeps the plain text stream quiet for a scope.
 class Muted {

@@ -46,15 +46,18 @@ uint8_t namedKey(std::string_view line) {
 
 void writeChar(uint8_t ch) { platform::screen().write(ch); }
 
+constexpr std::array<char, MAX_FIELD + 1> blankField() {
+    std::array<char, MAX_FIELD + 1> blank;
+    blank.fill(' ');
+    return blank;
+}
+
 // One editing of a field. work[i] is the i-th character (from 1); the buffer
 // keeps what lies beyond the text in use, as the field's memory did.
 class Field {
 public:
     Field(std::string_view text, ScreenPos p, int maxLen)
-        : work_(MAX_FIELD + 1, ' '),
-          start_(text.substr(0, MAX_FIELD)),
-          p_(p),
-          maxLen_(std::min(maxLen, MAX_FIELD)) {
+        : start_(text.substr(0, MAX_FIELD)), p_(p), maxLen_(std::min(maxLen, MAX_FIELD)) {
         restart();
     }
 
@@ -137,7 +140,7 @@ public:
     // The accepted text: no trailing spaces, and no leading ones unless it is
     // a single character.
     std::string accepted() const {
-        std::string t = text();
+        std::string t(text());
         while (!t.empty() && t.back() == ' ')
             t.pop_back();
         while (t.size() > 1 && t.front() == ' ')
@@ -155,7 +158,7 @@ public:
 
 private:
     char& at(int i) { return work_[static_cast<std::size_t>(i - 1)]; }
-    std::string text() const { return work_.substr(0, static_cast<std::size_t>(length_)); }
+    std::string_view text() const { return {work_.data(), static_cast<std::size_t>(length_)}; }
     void gotoCursor() { gotoPos(static_cast<ScreenPos>(p_ + cursor_ * 100)); }
 
     void backspace() {
@@ -170,7 +173,7 @@ private:
         gotoCursor();
     }
 
-    std::string work_;
+    std::array<char, MAX_FIELD + 1> work_ = blankField();
     std::string start_;
     ScreenPos p_;
     int maxLen_;
@@ -214,6 +217,7 @@ std::string printable(std::string_view line) {
 // one beep for the line. Returns what was typed.
 std::string typeLine(Field& field, std::string_view line, const KeySet& allowed) {
     std::string typedText;
+    typedText.reserve(line.size());
     bool refused = false;
     for (char c : line) {
         const auto typed = static_cast<uint8_t>(c);
