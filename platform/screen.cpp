@@ -1,8 +1,8 @@
 #include "platform/screen.hpp"
 
 #include <algorithm>
-#include <cstring>
 
+#include "platform/byte_lanes.hpp"
 #include "platform/platform.hpp"
 
 namespace bm::platform {
@@ -139,17 +139,8 @@ constexpr std::array<bool, 256> controls = [] {
 
 bool isControl(char c) { return controls[static_cast<uint8_t>(c)]; }
 
-// Sixteen bytes compared at once, with the vector extension of GCC and clang.
-using Bytes16 = uint8_t __attribute__((vector_size(16)));
-using Halves = uint64_t __attribute__((vector_size(16)));
-
 // Every control character is below 14, and almost no glyph of a text is.
-bool anyBelow14(const char* bytes) {
-    Bytes16 v;
-    std::memcpy(&v, bytes, sizeof v);
-    const auto below = reinterpret_cast<Halves>(v < 14);
-    return (below[0] | below[1]) != 0;
-}
+bool anyBelow14(const char* bytes) { return anyLane(load16(bytes) < 14); }
 
 // How many characters from the start of text are glyphs, at most room: sixteen
 // at a time while none of them can be a control character, then one by one.

@@ -9,6 +9,7 @@
 #include <string>
 #include <thread>
 
+#include "platform/byte_lanes.hpp"
 #include "platform/cp437.hpp"
 
 namespace bm::platform {
@@ -94,13 +95,25 @@ void PlainBackend::textOut(uint8_t ch) {
     }
 }
 
+namespace {
+
+// Where the stretch of printable ASCII from `from` ends: sixteen bytes at a
+// time while all of them are.
+const char* printableEnd(const char* from, const char* end) {
+    while (end - from >= static_cast<std::ptrdiff_t>(sizeof(Bytes16)) && allLanes(load16(from) - 0x20 < 0x5F))
+        from += sizeof(Bytes16);
+    return std::find_if_not(from, end, printable);
+}
+
+}  // namespace
+
 // A stretch of printable ASCII goes out at once, and every other character as
 // textOut sends it.
 void PlainBackend::textRun(std::string_view run) {
     const char* from = run.data();
     const char* const end = from + run.size();
     while (from != end) {
-        const char* ascii = std::find_if_not(from, end, printable);
+        const char* ascii = printableEnd(from, end);
         if (ascii != from) fwrite_unlocked(from, 1, static_cast<size_t>(ascii - from), out_);
         if (ascii == end) return;
         textOut(static_cast<uint8_t>(*ascii));
