@@ -1,129 +1,133 @@
 #include "platform/sound/audio_speaker.hpp"
 
-#include <SDL.h>
-#include <dlfcn.h>
 #include <fcntl.h>
+#include <poll.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/socket.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
-#include <optional>
+#include <cerrno>
+#include <chrono>
+#include <climits>
 
 namespace bm::platform {
 namespace {
 
-// The sound library is opened only when a speaker is made, so a run without
-// one (--sound off or wav:FILE) starts without loading it and the dozens of
-// libraries it needs. Without it the speaker stays silent.
-struct Sdl {
-    decltype(&SDL_LogSetOutputFunction) logSetOutputFunction;
-    decltype(&SDL_SetHint) setHint;
-    decltype(&SDL_InitSubSystem) initSubSystem;
-    decltype(&SDL_QuitSubSystem) quitSubSystem;
-    decltype(&SDL_OpenAudioDevice) openAudioDevice;
-    decltype(&SDL_PauseAudioDevice) pauseAudioDevice;
-    decltype(&SDL_CloseAudioDevice) closeAudioDevice;
-};
+// How long the game waits on the player at most: for its answer when it
+// starts, for room to send the next pitch, and for it to close its device at
+// the end. A player slower than that is taken for hung, and killed.
+constexpr int ANSWER_WAIT_MS = 2000;
+constexpr int SEND_WAIT_MS = 250;
+constexpr int EXIT_WAIT_MS = 1000;
+constexpr int EXIT_CHECK_MS = 5;
 
-template <typename F>
-bool resolve(void* library, const char* name, F& f) {
-    f = reinterpret_cast<F>(dlsym(library, name));
-    return f != nullptr;
-}
-
-// The library stays open for the rest of the run once it has been found.
-const Sdl* sdl() {
-    static const std::optional<Sdl> loaded = []() -> std::optional<Sdl> {
-        void* library = dlopen("libSDL2-2.0.so.0", RTLD_NOW | RTLD_LOCAL);
-        if (library == nullptr) return std::nullopt;
-        Sdl s{};
-        if (resolve(library, "SDL_LogSetOutputFunction", s.logSetOutputFunction) &&
-            resolve(library, "SDL_SetHint", s.setHint) &&
-            resolve(library, "SDL_InitSubSystem", s.initSubSystem) &&
-            resolve(library, "SDL_QuitSubSystem", s.quitSubSystem) &&
-            resolve(library, "SDL_OpenAudioDevice", s.openAudioDevice) &&
-            resolve(library, "SDL_PauseAudioDevice", s.pauseAudioDevice) &&
-            resolve(library, "SDL_CloseAudioDevice", s.closeAudioDevice)) {
-            return s;
-        }
-        return std::nullopt;
-    }();
-    return loaded ? &*loaded : nullptr;
-}
-
-constexpr int16_t AMPLITUDE = 3000;
-
-void fillCallback(void* speaker, Uint8* stream, int bytes) {
-    static_cast<AudioSpeaker*>(speaker)->fill(reinterpret_cast<int16_t*>(stream), bytes / 2);
-}
-
-void discardLog(void*, int, SDL_LogPriority, const char*) {}
-
-// The sound libraries may complain on stderr about missing devices; the
-// terminal belongs to the game, so their words go nowhere while we open one.
-class QuietStderr {
-public:
-    QuietStderr() : saved_(dup(STDERR_FILENO)) {
-        const int null = open("/dev/null", O_WRONLY);
-        if (null >= 0) {
-            dup2(null, STDERR_FILENO);
-            close(null);
-        }
+// False when the time ran out first; the game's own signals (a resize, say)
+// do not cut the wait short.
+bool waitFor(int fd, short events, int ms) {
+    using Clock = std::chrono::steady_clock;
+    const Clock::time_point deadline = Clock::now() + std::chrono::milliseconds(ms);
+    for (;;) {
+        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now());
+        pollfd p{fd, events, 0};
+        const int ready = poll(&p, 1, left.count() > 0 ? static_cast<int>(left.count()) : 0);
+        if (ready > 0) return true;
+        if (ready == 0 || errno != EINTR) return false;
     }
-    ~QuietStderr() {
-        if (saved_ < 0) return;
-        dup2(saved_, STDERR_FILENO);
-        close(saved_);
-    }
-    QuietStderr(const QuietStderr&) = delete;
-    QuietStderr& operator=(const QuietStderr&) = delete;
+}
 
-private:
-    int saved_;
-};
+// The player is looked for beside the game's own program, never through PATH
+// or the environment.
+std::string playerBesideProgram() {
+    char path[PATH_MAX];
+    const ssize_t length = readlink("/proc/self/exe", path, sizeof path);
+    if (length <= 0 || length == sizeof path) return {};
+    const std::string self(path, static_cast<size_t>(length));
+    const size_t slash = self.rfind('/');
+    if (slash == std::string::npos) return {};
+    return self.substr(0, slash + 1) + "brindlemoor-sound";
+}
+
+// The player talks through its standard input and output, which are its end
+// of the socket; it gets no other file of the game's, and its errors go
+// nowhere (the terminal belongs to the game, and the sound libraries may
+// complain about missing devices). Its signals start as a new program's.
+pid_t spawnPlayer(const std::string& player, int end) {
+    posix_spawn_file_actions_t files;
+    posix_spawn_file_actions_init(&files);
+    posix_spawn_file_actions_adddup2(&files, end, STDIN_FILENO);
+    posix_spawn_file_actions_adddup2(&files, end, STDOUT_FILENO);
+    posix_spawn_file_actions_addopen(&files, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
+    posix_spawn_file_actions_addclosefrom_np(&files, STDERR_FILENO + 1);
+    posix_spawnattr_t attributes;
+    posix_spawnattr_init(&attributes);
+    sigset_t none;
+    sigset_t all;
+    sigemptyset(&none);
+    sigfillset(&all);
+    posix_spawnattr_setsigmask(&attributes, &none);
+    posix_spawnattr_setsigdefault(&attributes, &all);
+    posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGMASK | POSIX_SPAWN_SETSIGDEF);
+
+    char* argv[] = {const_cast<char*>(player.c_str()), nullptr};
+    pid_t pid = -1;
+    const int failed = posix_spawn(&pid, player.c_str(), &files, &attributes, argv, environ);
+    posix_spawnattr_destroy(&attributes);
+    posix_spawn_file_actions_destroy(&files);
+    return failed != 0 ? -1 : pid;
+}
+
+// Waits for the player to end, and kills it when it takes longer than graceMs.
+void reap(pid_t player, int graceMs) {
+    for (int waited = 0; waited < graceMs; waited += EXIT_CHECK_MS) {
+        if (waitpid(player, nullptr, WNOHANG) != 0) return;
+        poll(nullptr, 0, EXIT_CHECK_MS);
+    }
+    kill(player, SIGKILL);
+    while (waitpid(player, nullptr, 0) < 0 && errno == EINTR) {
+    }
+}
 
 }  // namespace
 
-AudioSpeaker::AudioSpeaker() {
-    QuietStderr quiet;
-    const Sdl* lib = sdl();
-    if (lib == nullptr) return;
-    lib->logSetOutputFunction(discardLog, nullptr);
-    lib->setHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
-    if (lib->initSubSystem(SDL_INIT_AUDIO) != 0) return;
-    SDL_AudioSpec wanted{};
-    wanted.freq = 44100;
-    wanted.format = AUDIO_S16SYS;
-    wanted.channels = 1;
-    wanted.samples = 512;  // about 12 ms, so a 15 ms beep is heard
-    wanted.callback = fillCallback;
-    wanted.userdata = this;
-    SDL_AudioSpec got{};
-    device_ = lib->openAudioDevice(nullptr, 0, &wanted, &got, SDL_AUDIO_ALLOW_FREQUENCY_CHANGE);
-    if (device_ == 0) {
-        lib->quitSubSystem(SDL_INIT_AUDIO);
+AudioSpeaker::AudioSpeaker() : AudioSpeaker(playerBesideProgram()) {}
+
+AudioSpeaker::AudioSpeaker(const std::string& player) {
+    int ends[2];
+    if (socketpair(AF_UNIX, SOCK_SEQPACKET | SOCK_CLOEXEC, 0, ends) != 0) return;
+    socket_ = ends[0];
+    player_ = spawnPlayer(player, ends[1]);
+    close(ends[1]);
+    if (player_ < 0 || !waitFor(socket_, POLLIN, ANSWER_WAIT_MS)) {
+        stop(0);
         return;
     }
-    sampleRate_ = got.freq;
-    lib->pauseAudioDevice(device_, 0);
+    // '1': the player has opened a sound device and plays.
+    char answer = 0;
+    if (recv(socket_, &answer, 1, MSG_DONTWAIT) != 1 || answer != '1') stop(EXIT_WAIT_MS);
 }
 
-AudioSpeaker::~AudioSpeaker() {
-    if (device_ == 0) return;
-    sdl()->closeAudioDevice(device_);
-    sdl()->quitSubSystem(SDL_INIT_AUDIO);
-}
+AudioSpeaker::~AudioSpeaker() { stop(EXIT_WAIT_MS); }
 
-void AudioSpeaker::fill(int16_t* samples, int count) {
-    const int hz = hz_;
-    const double step = sampleRate_ > 0 ? static_cast<double>(hz) / sampleRate_ : 0;
-    for (int i = 0; i < count; ++i) {
-        if (hz == 0) {
-            samples[i] = 0;
-            continue;
-        }
-        samples[i] = phase_ < 0.5 ? AMPLITUDE : static_cast<int16_t>(-AMPLITUDE);
-        phase_ += step;
-        if (phase_ >= 1) phase_ -= 1;
+// A player that has died or cannot keep up leaves the speaker silent; with
+// MSG_NOSIGNAL a dead one costs the game no SIGPIPE.
+void AudioSpeaker::send(int32_t hz) {
+    if (socket_ < 0) return;
+    for (;;) {
+        if (::send(socket_, &hz, sizeof hz, MSG_NOSIGNAL | MSG_DONTWAIT) == sizeof hz) return;
+        if (errno == EINTR) continue;
+        if (errno != EAGAIN || !waitFor(socket_, POLLOUT, SEND_WAIT_MS)) break;
     }
+    stop(0);
+}
+
+// The end of its input tells the player to close its device and end.
+void AudioSpeaker::stop(int graceMs) {
+    if (socket_ >= 0) close(socket_);
+    socket_ = -1;
+    if (player_ > 0) reap(player_, graceMs);
+    player_ = -1;
 }
 
 }  // namespace bm::platform

@@ -137,4 +137,18 @@ TEST(Program, AWavFileThatCannotBeWrittenIsNamedOnStderr) {
     EXPECT_EQ(r.err, "brindlemoor: cannot write " + wav + "\n");
 }
 
+TEST(Program, PlaysItsTonesThroughThePlayerBesideIt) {
+    // The sound library's disk driver writes what the player plays into a file.
+    const std::string raw = temp("tones.raw");
+    setenv("SDL_AUDIODRIVER", "disk", 1);
+    setenv("SDL_DISKAUDIOFILE", raw.c_str(), 1);
+    const Outcome r = run("--plain --sound on --dir " + WORLD, "\nquit\ny\n");
+    unsetenv("SDL_AUDIODRIVER");
+    unsetenv("SDL_DISKAUDIOFILE");
+    EXPECT_EQ(r.status, 0);
+    EXPECT_EQ(r.err, "");
+    EXPECT_GT(readFile(raw).size(), 0u) << "no sound device was opened";
+    std::filesystem::remove(raw);
+}
+
 }  // namespace
