@@ -21,7 +21,9 @@ std::string decodeTextLine(std::string stored);
 void openTextFile(const std::filesystem::path& path);
 
 // Prints the block that starts at `line` into the current window. The file is
-// opened afresh at every call.
+// opened afresh at every call, so that a change shows at once; where its
+// lines start is remembered while it is the same file, of the same size and
+// time of its last change.
 void printTextBlock(int32_t line);
 
 // Text block k: the block at textIndex.textLine[k].

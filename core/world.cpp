@@ -188,8 +188,12 @@ std::optional<std::string> findOutOfRange(const WorldImage& world) {
     return std::nullopt;
 }
 
+int openDataDescriptor(const std::filesystem::path& path) {
+    return ::open(path.c_str(), O_RDONLY | O_NONBLOCK);
+}
+
 std::FILE* openDataFile(const std::filesystem::path& path) {
-    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK);
+    const int fd = openDataDescriptor(path);
     if (fd < 0) return nullptr;
     std::FILE* file = ::fdopen(fd, "rb");
     if (file == nullptr) ::close(fd);

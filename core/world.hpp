@@ -114,6 +114,8 @@ std::optional<std::string> findOutOfRange(const WorldImage& world);
 // name then reads as empty or fails, instead of holding the game up for
 // ever. nullptr (and errno) when it cannot be opened.
 std::FILE* openDataFile(const std::filesystem::path& path);
+// The same as a file descriptor; -1 (and errno) when it cannot be opened.
+int openDataDescriptor(const std::filesystem::path& path);
 
 // Reads the first record of a world or save file. On failure returns nullopt
 // and sets `error` to a reason ("No such file or directory (error 2)").

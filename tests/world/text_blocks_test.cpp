@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <filesystem>
+#include <string>
+
 #include "core/world.hpp"
 #include "platform/headless/headless.hpp"
 #include "platform/platform.hpp"
@@ -34,7 +38,15 @@ protected:
         openTextFile(dir_.file("gametext.dat"));
     }
 
+    // Each block is printed twice: first read through the file, then again
+    // from what was learnt of its lines.
     std::string print(int32_t line) {
+        const std::string first = printOnce(line);
+        EXPECT_EQ(printOnce(line), first) << "line " << line << " printed again";
+        return first;
+    }
+
+    std::string printOnce(int32_t line) {
         backend_.clearText();
         printTextBlock(line);
         return backend_.lines();
@@ -101,13 +113,19 @@ TEST_F(TextBlocks, Byte26EndsTheFile) {
     EXPECT_EQ(print(3), "");
 }
 
+// Far more lines than the game's file has, more than the reader remembers;
+// every thousandth line is empty.
 TEST_F(TextBlocks, LinesAreFoundFarIntoALongFile) {
     std::string bytes;
-    for (int i = 1; i <= 5000; ++i)
-        bytes += stored("line " + std::to_string(i)) + "\r\n";
+    for (int i = 1; i <= 70000; ++i)
+        bytes += (i % 1000 == 0 ? "" : stored("line " + std::to_string(i))) + "\r\n";
     use(bytes);
-    EXPECT_EQ(print(4999), "line 4999\nline 5000\n");
+    EXPECT_EQ(print(4998), "line 4998\nline 4999\n");
+    EXPECT_EQ(print(69998), "line 69998\nline 69999\n");
     EXPECT_EQ(print(1), print(1));
+    EXPECT_EQ(print(70000), "");
+    EXPECT_EQ(print(70001), "");
+    EXPECT_EQ(print(4998), "line 4998\nline 4999\n");
 }
 
 // Line ends are counted many at a time; a file of nothing but line ends,
@@ -150,6 +168,34 @@ TEST_F(TextBlocks, TextEntriesPrintTheBlockTheirLineNumberNames) {
     backend_.clearText();
     printTextEntry(7);
     EXPECT_EQ(backend_.lines(), "Entry seven.\n");
+}
+
+// What was learnt of the file's lines holds only while it is the same file:
+// changed in any of these ways between two blocks, it shows its new text.
+TEST_F(TextBlocks, AFileChangedBetweenTwoBlocksShowsItsNewText) {
+    struct Change {
+        const char* what;
+        std::string first, second;   // its two blocks, at other places than the old ones
+        bool replaced;               // written to another file, renamed over the text file
+        std::chrono::seconds later;  // its time of last change, against the old one's
+    };
+    const Change changes[] = {
+        {"the same size, a later time", "Newer first words", "Two.", false, std::chrono::seconds(1)},
+        {"another size, the same time", "Newer words.", "Newer.", false, {}},
+        {"another file of the same size and time", "Newer first words", "Two.", true, {}},
+    };
+    const std::filesystem::path text = dir_.file("gametext.dat");
+    for (const Change& change : changes) {
+        use(file({"Old words.", "", "Old second."}));
+        EXPECT_EQ(print(1), "Old words.\n") << change.what;
+        EXPECT_EQ(print(3), "Old second.\n") << change.what;
+        const auto time = std::filesystem::last_write_time(text);
+        dir_.write(change.replaced ? "replacement" : "gametext.dat", file({change.first, "", change.second}));
+        if (change.replaced) std::filesystem::rename(dir_.file("replacement"), text);
+        std::filesystem::last_write_time(text, time + change.later);
+        EXPECT_EQ(print(1), change.first + "\n") << change.what;
+        EXPECT_EQ(print(3), change.second + "\n") << change.what;
+    }
 }
 
 TEST_F(TextBlocks, ATextFileThatIsGoneStopsTheRunAtTheNextBlock) {
