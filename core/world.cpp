@@ -6,6 +6,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <initializer_list>
 
 #include "core/text_blocks.hpp"
 #include "platform/platform.hpp"
@@ -136,12 +137,22 @@ constexpr int entryOffset(int k) { return TEXT_INDEX_OFFSET + 4 * (k - 1); }
 // of a number that would index outside the tables.
 constexpr int SHORT_READ_ERROR = 100, RANGE_ERROR = 201;
 
-bool inSet(std::initializer_list<int> set, int room) {
-    for (int member : set) {
-        if (member == room) return true;
-    }
-    return false;
+// A set of rooms, one bit for each room number.
+using RoomSet = uint64_t;
+static_assert(ROOM_COUNT < 64);
+
+constexpr RoomSet roomSet(std::initializer_list<int> rooms) {
+    RoomSet set = 0;
+    for (int room : rooms)
+        set |= RoomSet{1} << room;
+    return set;
 }
+
+constexpr RoomSet BOAT_ROOMS = roomSet({21, 24, 25, 26, 27, 28, 38});
+constexpr RoomSet REDESCRIBED_ROOMS = roomSet({30, 31, 32, 33, 34, 35});
+constexpr RoomSet SWIMMING_ROOMS = roomSet({18, 19, 21, 25, 26, 27, 28, 38});
+
+bool inSet(RoomSet set, int room) { return room >= 0 && room <= ROOM_COUNT && (set >> room & 1) != 0; }
 
 }  // namespace
 
@@ -233,9 +244,9 @@ void setGameDirectory(const std::filesystem::path& dir) { gameDirectory = dir; }
 
 std::filesystem::path gameFile(std::string_view name) { return gameDirectory / name; }
 
-bool inBoatRooms(int room) { return inSet({21, 24, 25, 26, 27, 28, 38}, room); }
-bool inRedescribedRooms(int room) { return inSet({30, 31, 32, 33, 34, 35}, room); }
-bool inSwimmingRooms(int room) { return inSet({18, 19, 21, 25, 26, 27, 28, 38}, room); }
+bool inBoatRooms(int room) { return inSet(BOAT_ROOMS, room); }
+bool inRedescribedRooms(int room) { return inSet(REDESCRIBED_ROOMS, room); }
+bool inSwimmingRooms(int room) { return inSet(SWIMMING_ROOMS, room); }
 
 bool inBoatRoom() { return inBoatRooms(currentRoom); }
 

@@ -144,6 +144,10 @@ TEST(WorldState, RoomSets) {
         EXPECT_EQ(inSwimmingRooms(r), swim) << r;
         EXPECT_EQ(inRedescribedRooms(r), r >= 30 && r <= 35) << r;
     }
+    // A number that is no room (an exit read from a damaged file) is in none.
+    for (int r : {-70000, -21, 0, 56, 63, 64, 85, 70000}) {
+        EXPECT_FALSE(inBoatRooms(r) || inSwimmingRooms(r) || inRedescribedRooms(r)) << r;
+    }
     currentRoom = 24;
     EXPECT_TRUE(inBoatRoom());
     currentRoom = 19;
