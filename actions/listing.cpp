@@ -1,6 +1,4 @@
 // What the player carries, or what a container holds, one level deep.
-#include <string>
-
 #include "actions/actions.hpp"
 #include "core/world.hpp"
 #include "parser/vocabulary.hpp"
@@ -16,7 +14,13 @@ void listContents(int n) {
         ui::writeLine("It isn't open.");
         return;
     }
-    ui::writeLine(n == 0 ? std::string("You are carrying:") : "The " + holder.name.str() + " contains:");
+    if (n == 0) {
+        ui::writeLine("You are carrying:");
+    } else {
+        ui::write("The ");
+        ui::write(holder.name.view());
+        ui::writeLine(" contains:");
+    }
 
     bool listedAny = false;
     // The player sits in the boat and is part of its load.
@@ -26,7 +30,8 @@ void listContents(int n) {
     }
     for (int j = 1; j < core::OBJECT_COUNT; ++j) {
         if (objects[j].location != -n) continue;
-        ui::writeLine("  " + parser::withIndefiniteArticle(objects[j].name.str()));
+        ui::write("  ");
+        ui::writeLine(parser::withIndefiniteArticle(objects[j].name.view()));
         listedAny = true;
     }
     if (!listedAny) ui::writeLine(" nothing!");

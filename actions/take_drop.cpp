@@ -1,5 +1,5 @@
 // Take and drop: the only limits on what the player can carry.
-#include <string>
+#include <string_view>
 
 #include "actions/actions.hpp"
 #include "core/light.hpp"
@@ -41,8 +41,9 @@ int forEachObject(Select selected, void (*handler)()) {
     int count = 0;
     for (int j = 1; j < core::OBJECT_COUNT; ++j) {
         if (!selected(objects[j])) continue;
-        const std::string name = objects[j].name.str();
-        ui::write(name + ": ");
+        const std::string_view name = objects[j].name.view();
+        ui::write(name);
+        ui::write(": ");
         parser::prependWord(name);
         handler();
         ++count;

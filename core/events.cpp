@@ -134,7 +134,8 @@ void thief() {
     int stolen = 0;
     for (int i = 1; i < OBJECT_COUNT; ++i) {
         if (!inHand(i)) continue;
-        ui::writeLine(objects[i].name.str() + ": ");
+        ui::write(objects[i].name.view());
+        ui::writeLine(": ");
         objects[i].location = THIEVES_DEN;
         ++stolen;
     }

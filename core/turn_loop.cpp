@@ -113,7 +113,7 @@ void drawStatusWindow() {
         screen.setWindow(STATUS_WINDOW);
         screen.setAttr(STATUS_ATTR);
         screen.clearWindow();
-        screen.write(rooms[currentRoom].name.str());
+        screen.write(rooms[currentRoom].name.view());
     }
     screen.setWindow(MAIN_WINDOW);
     screen.setAttr(MAIN_ATTR);
@@ -143,10 +143,13 @@ void drawEvent() {
 }
 
 void listRoomObjects() {
+    const int16_t room = currentRoom;
     for (int i = 1; i < OBJECT_COUNT; ++i) {
         const GameObject& o = objects[i];
-        if (o.location != currentRoom || o.listed == 0) continue;
-        ui::writeLine("There is " + parser::withIndefiniteArticle(o.name.str()) + " here.");
+        if (o.location != room || o.listed == 0) continue;
+        ui::write("There is ");
+        ui::write(parser::withIndefiniteArticle(o.name.view()));
+        ui::writeLine(" here.");
         if (o.isContainer() && o.open != 0) {
             ui::write(" ");
             if (contentsLister != nullptr) contentsLister(i);
@@ -158,7 +161,7 @@ void showRoom(Room& room) {
     if (room.visited == 0) {
         printTextBlock(room.textLine);
     } else if (describeRoom) {
-        ui::writeLine(room.name.str());
+        ui::writeLine(room.name.view());
     }
     if (describeRoom) {
         ui::endLine();

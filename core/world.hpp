@@ -44,7 +44,8 @@ struct PString {
 
     std::size_t size() const { return bytes[0] > N ? N : bytes[0]; }
     bool empty() const { return size() == 0; }
-    std::string str() const { return std::string(reinterpret_cast<const char*>(bytes.data() + 1), size()); }
+    std::string_view view() const { return {reinterpret_cast<const char*>(bytes.data() + 1), size()}; }
+    std::string str() const { return std::string(view()); }
     void assign(std::string_view s) {
         const std::size_t n = s.size() > N ? N : s.size();
         bytes[0] = static_cast<uint8_t>(n);
@@ -81,12 +82,7 @@ struct GameObject {
 
     bool fitsHas(int n) const { return n >= 0 && n < 152 && (fits[n / 8] >> (n % 8) & 1) != 0; }
     void setFits(int n) { fits[n / 8] = static_cast<uint8_t>(fits[n / 8] | 1 << (n % 8)); }
-    bool isContainer() const {
-        for (uint8_t b : fits) {
-            if (b != 0) return true;
-        }
-        return false;
-    }
+    bool isContainer() const { return fits != decltype(fits){}; }
 };
 
 struct TextIndex {
