@@ -29,6 +29,7 @@ struct Machine {
     // disk, before anything is said on stderr.
     void shutDown() {
         if (terminal != nullptr) terminal->restore();
+        if (backend != nullptr) backend->flush();
         std::fflush(stdout);
         if (wav != nullptr && !wav->save()) {
             std::fprintf(stderr, "brindlemoor: cannot write %s\n", wav->file().c_str());

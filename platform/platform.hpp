@@ -55,6 +55,10 @@ public:
             textOut(static_cast<uint8_t>(c));
     }
 
+    // What the text stream holds back goes out now (the program is about to
+    // end, or to say something on stderr).
+    virtual void flush() {}
+
     // Wait ms milliseconds of real time (a headless back end or --fast only
     // advances its virtual clock).
     virtual void sleep(int ms) = 0;

@@ -6,6 +6,7 @@
 #include <array>
 #include <chrono>
 #include <cstdlib>
+#include <cstring>
 #include <string>
 #include <thread>
 
@@ -16,26 +17,20 @@ namespace bm::platform {
 
 namespace {
 
-// stdout fully buffered, in a buffer larger than what one command prints: it
-// goes out in one write when the game waits. Before any output, as stdio
-// requires.
-std::FILE* bufferedStdout() {
-    static char buffer[64 * 1024];
-    std::setvbuf(stdout, buffer, _IOFBF, sizeof buffer);
-    return stdout;
-}
-
 // Printable ASCII is its own code page 437 character and its own UTF-8. A
 // lambda, so that the searches below inline it.
 constexpr auto printable = [](unsigned char ch) { return ch >= 0x20 && ch < 0x7F; };
 
 }  // namespace
 
-PlainBackend::PlainBackend() : PlainBackend(stdin, bufferedStdout(), isatty(STDIN_FILENO) == 0) {}
+PlainBackend::PlainBackend() : PlainBackend(stdin, stdout, isatty(STDIN_FILENO) == 0) {}
 
 PlainBackend::PlainBackend(std::FILE* in, std::FILE* out, bool echo) : in_(in), out_(out), echo_(echo) {}
 
-PlainBackend::~PlainBackend() { std::free(line_); }
+PlainBackend::~PlainBackend() {
+    flush();
+    std::free(line_);
+}
 
 int PlainBackend::readKey() {
     if (!readLine()) endRun(0);
@@ -43,7 +38,7 @@ int PlainBackend::readKey() {
 }
 
 std::optional<std::string> PlainBackend::readLine() {
-    std::fflush(out_);
+    flush();
     const ssize_t length = getline(&line_, &lineCapacity_, in_);
     if (length < 0) return std::nullopt;
     std::string_view line(line_, static_cast<size_t>(length));
@@ -75,7 +70,7 @@ const Utf8& glyph(uint8_t ch) {
 
 }  // namespace
 
-// Straight into the stream's buffer: this runs for every character printed.
+// This runs for every character printed.
 void PlainBackend::textOut(uint8_t ch) {
     switch (ch) {
         case 7:   // a beep prints nothing
@@ -83,16 +78,34 @@ void PlainBackend::textOut(uint8_t ch) {
         case 13:  // a line ends with LF alone
             return;
         case 10:
-            putc_unlocked('\n', out_);
+            putChar('\n');
             return;
         default:
             if (printable(ch)) {
-                putc_unlocked(ch, out_);
+                putChar(static_cast<char>(ch));
             } else {
                 const Utf8& utf8 = glyph(ch);
-                fwrite_unlocked(utf8.bytes, 1, utf8.size, out_);
+                put(utf8.bytes, utf8.size);
             }
     }
+}
+
+// Bytes that do not fit go out after what is waiting; more than the whole
+// buffer goes out directly.
+void PlainBackend::spill(const char* bytes, std::size_t n) {
+    flush();
+    if (n > pending_.size()) {
+        std::fwrite(bytes, 1, n, out_);
+    } else {
+        std::memcpy(pending_.data(), bytes, n);
+        used_ = n;
+    }
+}
+
+void PlainBackend::flush() {
+    std::fwrite(pending_.data(), 1, used_, out_);
+    used_ = 0;
+    std::fflush(out_);
 }
 
 namespace {
@@ -114,7 +127,7 @@ void PlainBackend::textRun(std::string_view run) {
     const char* const end = from + run.size();
     while (from != end) {
         const char* ascii = printableEnd(from, end);
-        if (ascii != from) fwrite_unlocked(from, 1, static_cast<size_t>(ascii - from), out_);
+        if (ascii != from) put(from, static_cast<std::size_t>(ascii - from));
         if (ascii == end) return;
         textOut(static_cast<uint8_t>(*ascii));
         from = ascii + 1;
@@ -122,7 +135,7 @@ void PlainBackend::textRun(std::string_view run) {
 }
 
 void PlainBackend::sleep(int ms) {
-    std::fflush(out_);
+    flush();
     std::this_thread::sleep_for(std::chrono::milliseconds(ms));
 }
 

@@ -2,13 +2,15 @@
 // screen readers, pipes and scripted tests.
 #pragma once
 
+#include <array>
 #include <cstdio>
+#include <cstring>
 
 #include "platform/platform.hpp"
 
 namespace bm::platform {
 
-class PlainBackend : public Backend {
+class PlainBackend final : public Backend {
 public:
     // stdin and stdout; input lines are echoed when stdin is not a terminal.
     PlainBackend();
@@ -26,13 +28,29 @@ public:
     bool echoInput() const override { return echo_; }
     void textOut(uint8_t ch) override;
     void textRun(std::string_view run) override;
+    void flush() override;
     void sleep(int ms) override;
     uint32_t clockSeed() override { return systemClockSeed(); }
 
 private:
+    void put(const char* bytes, std::size_t n) {
+        if (used_ + n > pending_.size()) return spill(bytes, n);
+        std::memcpy(pending_.data() + used_, bytes, n);
+        used_ += n;
+    }
+    void putChar(char c) {
+        if (used_ == pending_.size()) flush();
+        pending_[used_++] = c;
+    }
+    void spill(const char* bytes, std::size_t n);
+
     std::FILE* in_;
     std::FILE* out_;
     bool echo_;
+    // What was printed since the last flush: it goes out in one write when
+    // the game waits for input or time, or when the buffer is full.
+    std::array<char, 16 * 1024> pending_;
+    std::size_t used_ = 0;
     char* line_ = nullptr;  // getline's buffer, kept from line to line
     size_t lineCapacity_ = 0;
 };

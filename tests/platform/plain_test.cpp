@@ -4,6 +4,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <memory>
 
 #include "platform/cp437.hpp"
 #include "platform/screen.hpp"
@@ -12,31 +13,35 @@ namespace bm::platform {
 namespace {
 
 // The plain back end on streams in memory: this input, and the output kept.
+// The back end goes first, letting out what it holds, then the streams close.
 class Plain {
+    struct Freed {
+        char* bytes = nullptr;
+        ~Freed() { std::free(bytes); }
+    };
+    using File = std::unique_ptr<std::FILE, int (*)(std::FILE*)>;
+
     std::string input_;
-    char* output_ = nullptr;
+    Freed output_;
     size_t outputSize_ = 0;
-    std::FILE* in_;
-    std::FILE* out_;
+    File in_;
+    File out_;
 
 public:
     PlainBackend backend;
 
     explicit Plain(std::string input = "", bool echo = true)
         : input_(std::move(input)),
-          in_(fmemopen(input_.data(), input_.size(), "r")),
-          out_(open_memstream(&output_, &outputSize_)),
-          backend(in_, out_, echo) {}
-    ~Plain() {
-        std::fclose(in_);
-        std::fclose(out_);
-        std::free(output_);
-    }
+          in_(fmemopen(input_.data(), input_.size(), "r"), std::fclose),
+          out_(open_memstream(&output_.bytes, &outputSize_), std::fclose),
+          backend(in_.get(), out_.get(), echo) {}
 
     // What the back end has let out of the stream's buffer so far.
-    std::string flushed() const { return output_ == nullptr ? "" : std::string(output_, outputSize_); }
+    std::string flushed() const {
+        return output_.bytes == nullptr ? "" : std::string(output_.bytes, outputSize_);
+    }
     std::string output() {
-        std::fflush(out_);
+        backend.flush();
         return flushed();
     }
 };
