@@ -20,7 +20,6 @@ public:
     SavedTables()
         : objects_(core::objects),
           vocabulary_(vocabulary),
-          noArticleList_(noArticleList),
           badWords_(badWords),
           commandLine_(commandLine),
           lastMatch_(lastMatch),
@@ -28,7 +27,6 @@ public:
     ~SavedTables() {
         core::objects = objects_;
         vocabulary = vocabulary_;
-        noArticleList = noArticleList_;
         badWords = badWords_;
         commandLine = commandLine_;
         lastMatch = lastMatch_;
@@ -39,8 +37,7 @@ public:
 
 private:
     std::array<core::GameObject, core::OBJECT_COUNT> objects_;
-    std::array<VocabEntry, VOCABULARY_SIZE + 1> vocabulary_;
-    std::array<std::string, NO_ARTICLE_LINES + 1> noArticleList_;
+    Vocabulary vocabulary_;
     std::array<std::string, 12> badWords_;
     std::string commandLine_;
     VocabEntry lastMatch_;

@@ -17,7 +17,6 @@ int16_t objectNumber = 0;
 
 namespace {
 
-constexpr std::string_view separatorSet = " !,.?";
 constexpr std::string_view articles[] = {"a ", "an ", "the ", "some "};
 
 // Particles that, as the first word of a command, stand for a verb.
@@ -46,6 +45,23 @@ constexpr ui::ScreenPos LINE_22 = 21;
 bool matchesFront(std::string_view word) {
     if (word.empty() || !commandLine.starts_with(word)) return false;
     return word.size() == commandLine.size() || isSeparator(commandLine[word.size()]);
+}
+
+// The entry that matches the longest front of the line, the first in the
+// table among equals; 0 for none. Only the entries that share the line's
+// first word can match.
+int longestMatch() {
+    int match = 0;
+    std::size_t length = 0;
+    for (int i = vocabulary.firstSharingFirstWord(commandLine); i != 0;
+         i = vocabulary.nextSharingFirstWord(i)) {
+        const std::string& word = vocabulary[i].word;
+        if (word.size() > length && matchesFront(word)) {
+            match = i;
+            length = word.size();
+        }
+    }
+    return match;
 }
 
 void refuseUnknownWord() {
@@ -112,8 +128,6 @@ void requirePresent() {
 
 }  // namespace
 
-bool isSeparator(char c) { return separatorSet.find(c) != std::string_view::npos; }
-
 void stripLeadingSpaces() { commandLine.erase(0, commandLine.find_first_not_of(' ')); }
 
 void skipArticle() {
@@ -132,22 +146,17 @@ bool lineIsBlank() { return commandLine.find_first_not_of(' ') == std::string::n
 void lookupWord() {
     core::commandOk = true;
     skipArticle();
-    lastMatch = VocabEntry{};
-    if (lineIsBlank()) return;
-    // The line is not blank and starts with no space, so a word can only
-    // match if it starts with the line's first character: a quick test first
-    // (an empty word's [0] is its terminating zero, and it fails the length).
-    const char first = commandLine[0];
-    for (int i = 1; i <= VOCABULARY_SIZE; ++i) {
-        const VocabEntry& entry = vocabulary[i];
-        if (entry.word[0] == first && entry.word.size() > lastMatch.word.size() && matchesFront(entry.word)) {
-            lastMatch = entry;
-        }
+    if (commandLine.empty()) {  // blank: skipArticle took its spaces
+        lastMatch = VocabEntry{};
+        return;
     }
-    if (lastMatch.empty()) {
+    const int match = longestMatch();
+    if (match == 0) {
+        lastMatch = VocabEntry{};
         refuseUnknownWord();
         return;
     }
+    lastMatch = vocabulary[match];
     commandLine.erase(0, lastMatch.word.size());
 }
 

@@ -25,7 +25,6 @@ extern int16_t verbNumber;
 extern std::string nounText;
 extern int16_t objectNumber;
 
-bool isSeparator(char c);
 void stripLeadingSpaces();
 void skipArticle();
 bool lineIsBlank();

@@ -1,270 +1,42 @@
 #include "parser/vocabulary.hpp"
 
 #include <cstddef>
+#include <cstdint>
 #include <string>
 
-#include "core/world.hpp"
 #include "platform/platform.hpp"
 
 namespace bm::parser {
 
-std::array<VocabEntry, VOCABULARY_SIZE + 1> vocabulary;
-std::array<std::string, NO_ARTICLE_LINES + 1> noArticleList;
+Vocabulary vocabulary;
 
 namespace {
 
 constexpr std::size_t MAX_WORD_LENGTH = 21;
 constexpr std::size_t NO_ARTICLE_LINE_LENGTH = 78;
-constexpr int MAX_WORDS_PER_NUMBER = 7;
 
-// The words that reach one verb, object or particle, in the order they are
-// added. A leading asterisk marks a noun printed without an article.
-struct BuiltInWords {
-    WordKind kind;
-    int16_t number;
-    const char* words[MAX_WORDS_PER_NUMBER];
+// The text's first word and its FNV-1a hash, in one pass: the words are
+// short, and this takes a few instructions a character.
+struct FirstWord {
+    std::string_view word;
+    std::uint32_t hash;
 };
 
-constexpr WordKind V = WordKind::verb;
-constexpr WordKind N = WordKind::noun;
-constexpr WordKind P = WordKind::particle;
-
-// Verbs first, then nouns, then particles: where a word appears twice the
-// earlier entry is the one the lookup returns.
-constexpr BuiltInWords builtInWords[] = {
-    // clang-format off
-    {V, 1, {"n", "north"}},
-    {V, 2, {"ne", "northeast"}},
-    {V, 3, {"east", "e"}},
-    {V, 4, {"se", "southeast"}},
-    {V, 5, {"s", "south"}},
-    {V, 6, {"sw", "southwest"}},
-    {V, 7, {"west", "w"}},
-    {V, 8, {"nw", "northwest"}},
-    {V, 9, {"u", "up", "climb", "ascend"}},
-    {V, 10, {"descend", "d", "down"}},
-    {V, 11, {"get in", "get into", "enter"}},
-    {V, 12, {"exit", "leave", "run away", "flee", "escape", "get out", "get out of"}},
-    {V, 13, {"l", "look", "look at room", "l at room", "gaze"}},
-    {V, 14, {"take", "pick", "pick up", "get", "collect"}},
-    {V, 15, {"drop", "discard"}},
-    {V, 16, {"examine"}},
-    {V, 17, {"i", "inventory"}},
-    {V, 18, {"go", "walk", "jump", "run"}},
-    {V, 19, {"switch light on", "switch on", "turn on light", "turn light on"}},
-    {V, 20, {"switch light off", "switch off", "turn off light", "turn light off"}},
-    {V, 21, {"flush"}},
-    {V, 22, {"fish", "go fishing"}},
-    {V, 23, {"look through", "read"}},
-    {V, 24, {"move"}},
-    {V, 25, {"feed"}},
-    {V, 26, {"pat"}},
-    {V, 27, {"cheat"}},
-    {V, 28, {"close", "shut"}},
-    {V, 29, {"give", "offer"}},
-    {V, 30, {"wear"}},
-    {V, 31, {"take off", "remove"}},
-    {V, 32, {"open"}},
-    {V, 33, {"yes", "affirmative"}},
-    {V, 34, {"no", "negative", "pfui"}},
-    {V, 35, {"wait"}},
-    {V, 36, {"turn dial", "set dial", "point dial"}},
-    {V, 37, {"row"}},
-    {V, 38, {"kill", "attack", "bazooka", "f8", "hit", "biffo", "kick"}},
-    {V, 39, {"talk", "speak"}},
-    {V, 40, {"hello", "g'day", "hi"}},
-    {V, 41, {"drink", "guzzle"}},
-    {V, 42, {"point wand"}},
-    {V, 43, {"use staff"}},
-    {V, 44, {"nixversteh", "say nixversteh"}},
-    {V, 45, {"thank you", "thanks", "ta", "danke", "merci"}},
-    {V, 46, {"die", "drop dead"}},
-    {V, 47, {"restore"}},
-    {V, 48, {"save"}},
-    {V, 49, {"ring doorbell", "ring bell", "push", "press"}},
-    {V, 50, {"break"}},
-    {V, 51, {"search for"}},
-    {V, 52, {"strike", "light"}},
-    {V, 53, {"heat", "heat spell-buster", "hold", "hold spellbuster over flame", "heat spellbuster with flame",
-             "put match under spell-buster", "hold buster over flame"}},
-    {V, 54, {"cut"}},
-    {V, 55, {"pour tahini"}},
-    {V, 56, {"crush", "crush pine"}},
-    {V, 57, {"add", "add brandy"}},
-    {V, 58, {"rub", "rub mixture"}},
-    {V, 59, {"chant", "chant spellskipissoffski"}},
-    {V, 60, {"kiss"}},
-    {V, 61, {"eat"}},
-    {V, 62, {"smell", "sniff"}},
-    {V, 63, {"burn"}},
-    {V, 64, {"knock"}},
-    {V, 65, {"go to", "walk to"}},
-    {V, 66, {"swim"}},
-    {V, 67, {"ok", "o.k."}},
-    {V, 68, {"put"}},
-    {V, 69, {"who's there"}},
-    {V, 70, {"smile", "grin"}},
-    {V, 71, {"whos there", "whose there"}},
-    {V, 72, {"extinguish"}},
-    {V, 73, {"help", "?"}},
-    {V, 74, {"sing", "yodel"}},
-    {V, 75, {"vomit", "throw up", "regurgitate", "chunder", "spew"}},
-    {V, 76, {"swear"}},
-    {V, 77, {"scheisse", "arschloch", "arsch", "dummkopf"}},
-    {V, 78, {"merde", "salaud"}},
-    {V, 79, {"turn"}},
-    {V, 80, {"wank", "masturbate", "suck"}},
-    {V, 81, {"clean", "wash", "scrub"}},
-    {V, 82, {"why"}},
-    {V, 83, {"burp"}},
-    {V, 84, {"listen"}},
-    {V, 85, {"because"}},
-    {V, 86, {"sit"}},
-    {V, 87, {"restart"}},
-    {V, 88, {"again"}},
-    {V, 89, {"laugh", "giggle", "chuckle"}},
-    {V, 90, {"sleep", "rest", "lie down", "lay down"}},
-    {V, 91, {"good"}},
-    {V, 92, {"pray"}},
-    {V, 93, {"shout", "yell", "scream", "holler"}},
-    {V, 94, {"stab"}},
-    {V, 95, {"ask"}},
-    {V, 96, {"feel", "touch", "fondle"}},
-    {V, 97, {"taste"}},
-    {V, 98, {"about", "version", "ver"}},
-    {V, 99, {"quit", "end", "stop", "halt", "q", "bye"}},
-    {V, 100, {"fart"}},
-    {V, 101, {"ol"}},
-    {V, 102, {"turn on radio", "switch on radio", "push toggle", "flip"}},
-
-    {N, 0, {"me", "self", "myself", "yourself"}},
-    {N, 1, {"weapon", "knife"}},
-    {N, 2, {"*wine"}},
-    {N, 3, {"net"}},
-    {N, 4, {"*orchids", "*flowers"}},
-    {N, 5, {"*binoculars"}},
-    {N, 6, {"wand"}},
-    {N, 7, {"vial", "grey", "*fishoil"}},
-    {N, 8, {"cloudy", "potion"}},
-    {N, 9, {"staff"}},
-    {N, 10, {"cape"}},
-    {N, 13, {"rod"}},
-    {N, 14, {"*worms", "can"}},
-    {N, 15, {"box"}},
-    {N, 16, {"egg", "gold egg", "golden egg"}},
-    {N, 17, {"cabinet"}},
-    {N, 18, {"ball", "crystal ball"}},
-    {N, 19, {"bag", "*dog food", "*dogfood", "*goodo", "*food"}},
-    {N, 20, {"*oars"}},
-    {N, 21, {"painting", "picture"}},
-    {N, 23, {"fish"}},
-    {N, 24, {"bird"}},
-    {N, 25, {"dog", "guard dog", "*duchess", "dane"}},
-    {N, 26, {"brass key", "key"}},
-    {N, 27, {"lock", "dial"}},
-    {N, 28, {"woman", "witch", "lady"}},
-    {N, 29, {"scroll"}},
-    {N, 30, {"empty bottle"}},
-    {N, 31, {"trunk"}},
-    {N, 32, {"mirror"}},
-    {N, 33, {"empty potion bottle"}},
-    {N, 36, {"ring", "gold ring"}},
-    {N, 37, {"diary", "leatherbound diary"}},
-    {N, 38, {"wrecked trunk", "broken trunk"}},
-    {N, 39, {"spellbuster", "buster"}},
-    {N, 41, {"*brandy"}},
-    {N, 42, {"*tahini"}},
-    {N, 43, {"tree"}},
-    {N, 44, {"cone"}},
-    {N, 45, {"flower", "exotic flower"}},
-    {N, 46, {"box of matches", "matchbox", "matches"}},
-    {N, 47, {"match"}},
-    {N, 49, {"*hair", "mix", "mixture", "magic mix"}},
-    {N, 52, {"*pictures", "*photographs", "*photos"}},
-    {N, 59, {"shower"}},
-    {N, 60, {"dunny"}},
-    {N, 61, {"trapdoor"}},
-    {N, 62, {"*bats", "*pink bats"}},
-    {N, 63, {"pile", "*firewood"}},
-    {N, 65, {"*benches", "bench"}},
-    {N, 66, {"*couches", "*chairs", "low table"}},
-    {N, 67, {"heater"}},
-    {N, 68, {"bookwall"}},
-    {N, 69, {"bbq", "barbie"}},
-    {N, 70, {"*trees"}},
-    {N, 71, {"*socks"}},
-    {N, 72, {"entrance door", "door"}},
-    {N, 73, {"*dirty dishes", "*dishes"}},
-    {N, 74, {"*filth", "*crap"}},
-    {N, 75, {"fire"}},
-    {N, 76, {"*tackle"}},
-    {N, 77, {"toolchest", "toolbox", "chest"}},
-    {N, 78, {"*bloo loo", "*blooloo"}},
-    {N, 81, {"gate"}},
-    {N, 82, {"*odds and ends"}},
-    {N, 83, {"*plants", "*exotic plants", "*no exotic plants"}},
-    {N, 84, {"*bicycles", "*no bicycles"}},
-    {N, 85, {"*common sense", "*no common sense"}},
-    {N, 86, {"*laying boxes"}},
-    {N, 87, {"*straw"}},
-    {N, 89, {"man"}},
-    {N, 94, {"*poles"}},
-    {N, 96, {"window"}},
-    {N, 98, {"doorbell", "bell"}},
-    {N, 99, {"cocky", "polly"}},
-    {N, 101, {"frame"}},
-    {N, 105, {"old garage"}},
-    {N, 106, {"hole"}},
-    {N, 107, {"glass", "glass pane", "*pane", "*panes"}},
-    {N, 108, {"*brass hinges", "hinge", "*hinges"}},
-    {N, 109, {"handle"}},
-    {N, 110, {"*locks"}},
-    {N, 111, {"chandelier"}},
-    {N, 113, {"paper", "scrap"}},
-    {N, 116, {"mag"}},
-    {N, 117, {"reptile"}},
-    {N, 118, {"rodent"}},
-    {N, 123, {"fence"}},
-    {N, 125, {"palm"}},
-    {N, 129, {"cottage"}},
-    {N, 132, {"slip"}},
-    {N, 136, {"castle", "royal mansion"}},
-    {N, 139, {"water"}},
-    {N, 140, {"poodle", "wally"}},
-
-    {P, 1, {"it", "them", "him", "her"}},
-    {P, 2, {"to"}},
-    {P, 3, {"all", "everything"}},
-    {P, 4, {"with"}},
-    {P, 5, {"at"}},
-    {P, 6, {"on", "onto", "on top of"}},
-    {P, 7, {"under"}},
-    {P, 8, {"in", "into", "inside"}},
-    {P, 9, {"through"}},
-    {P, 10, {"behind"}},
-    {P, 11, {"out"}},
-    {P, 12, {"for"}},
-    {P, 13, {"down"}},
-    {P, 14, {"off"}},
-    {P, 15, {"up"}},
-    // clang-format on
-};
-
-constexpr int countBuiltInWords() {
-    int count = 0;
-    for (const BuiltInWords& row : builtInWords) {
-        for (const char* word : row.words) {
-            if (word != nullptr) ++count;
-        }
-    }
-    return count;
+FirstWord firstWordOf(std::string_view text) {
+    std::uint32_t hash = 2166136261u;
+    std::size_t end = 0;
+    for (; end < text.size() && !isSeparator(text[end]); ++end)
+        hash = (hash ^ static_cast<unsigned char>(text[end])) * 16777619u;
+    return {text.substr(0, end), hash};
 }
-static_assert(countBuiltInWords() == BUILT_IN_WORDS);
 
-// The two counters of one build: entries added so far and the no-article line
-// that new asterisk words go into.
-int entriesAdded = 0;
-int currentNoArticleLine = 1;
+// The word has no separator in it, so the text's first word is the word
+// exactly when the text starts with it and a separator or the end follows.
+bool hasFirstWord(std::string_view text, std::string_view word) {
+    if (text.size() < word.size()) return false;
+    if (text.size() > word.size() && !isSeparator(text[word.size()])) return false;
+    return text.starts_with(word);
+}
 
 // A world name that overflows a table stops the start-up; built-in words
 // always fit, so only object names can get here.
@@ -273,16 +45,22 @@ int currentNoArticleLine = 1;
                             "\" does not fit in the " + table);
 }
 
-void noteWithoutArticle(std::string_view word, int16_t number) {
-    if (word.size() + noArticleList[currentNoArticleLine].size() > NO_ARTICLE_LINE_LENGTH)
-        ++currentNoArticleLine;
-    if (currentNoArticleLine > NO_ARTICLE_LINES) tableFull(number, word, "list of names without an article");
-    noArticleList[currentNoArticleLine] = std::string(word) + noArticleList[currentNoArticleLine];
+}  // namespace
+
+void Vocabulary::clear() {
+    entries_.fill(VocabEntry{});
+    entriesAdded_ = 0;
+    noArticleList_.fill("*");
+    noArticleList_[1] = "*yourself*";
+    currentNoArticleLine_ = 1;
+    firstOfWord_.fill(0);
+    nextOfWord_.fill(0);
+    namesWithoutArticle_ = {"yourself"};
 }
 
-void addWord(std::string_view word, int16_t number, WordKind kind) {
-    if (entriesAdded == VOCABULARY_SIZE) tableFull(number, word, "vocabulary");
-    VocabEntry& entry = vocabulary[++entriesAdded];
+void Vocabulary::add(std::string_view word, int16_t number, WordKind kind) {
+    if (entriesAdded_ == VOCABULARY_SIZE) tableFull(number, word, "vocabulary");
+    VocabEntry& entry = entries_[++entriesAdded_];
     if (!word.empty() && word.front() == '*') {
         noteWithoutArticle(word, number);
         word.remove_prefix(1);
@@ -290,43 +68,58 @@ void addWord(std::string_view word, int16_t number, WordKind kind) {
     entry.word = std::string(word.substr(0, MAX_WORD_LENGTH));
     entry.number = number;
     entry.kind = kind;
+    index(entriesAdded_);
 }
 
-}  // namespace
-
-void buildVocabulary() {
-    noArticleList.fill("*");
-    noArticleList[1] = "*yourself*";
-    currentNoArticleLine = 1;
-    entriesAdded = 0;
-    vocabulary.fill(VocabEntry{});
-
-    for (const BuiltInWords& row : builtInWords) {
-        for (const char* word : row.words) {
-            if (word != nullptr) addWord(word, row.number, row.kind);
-        }
-    }
-    for (int i = 0; i < core::OBJECT_COUNT; ++i) {
-        const std::string name = core::objects[i].name.str();
-        if (!name.empty()) addWord(name, static_cast<int16_t>(i), WordKind::noun);
-    }
+// The slot of the text's first word: its own, or the free one where it goes.
+std::size_t Vocabulary::slotOf(std::string_view text) const {
+    const FirstWord first = firstWordOf(text);
+    std::size_t slot = first.hash & (SLOTS - 1);
+    while (firstOfWord_[slot] != 0 && !hasFirstWord(entries_[firstOfWord_[slot]].word, first.word))
+        slot = (slot + 1) & (SLOTS - 1);
+    return slot;
 }
 
-bool hasBuiltInNoun(int object) {
-    for (const BuiltInWords& row : builtInWords) {
-        if (row.kind == WordKind::noun && row.number == object) return true;
+// Entries come in table order, so each goes to the end of its first word's chain.
+void Vocabulary::index(int entry) {
+    int16_t* link = &firstOfWord_[slotOf(entries_[entry].word)];
+    while (*link != 0)
+        link = &nextOfWord_[*link];
+    *link = static_cast<int16_t>(entry);
+}
+
+// Each line begins and ends with an asterisk and the word begins with one, so
+// the pieces of the word between its asterisks are the names it adds.
+void Vocabulary::noteWithoutArticle(std::string_view word, int16_t number) {
+    if (word.size() + noArticleList_[currentNoArticleLine_].size() > NO_ARTICLE_LINE_LENGTH)
+        ++currentNoArticleLine_;
+    if (currentNoArticleLine_ > NO_ARTICLE_LINES) tableFull(number, word, "list of names without an article");
+    std::string& line = noArticleList_[currentNoArticleLine_];
+    line = std::string(word) + line;
+    std::string_view names = word.substr(1);
+    for (std::size_t star = names.find('*'); star != std::string_view::npos; star = names.find('*')) {
+        namesWithoutArticle_.emplace(names.substr(0, star));
+        names.remove_prefix(star + 1);
+    }
+    namesWithoutArticle_.emplace(names);
+}
+
+bool Vocabulary::printsWithoutArticle(std::string_view name) const {
+    // A name without an asterisk of its own is marked when it stands between
+    // two asterisks of a line: exactly the names noted.
+    if (name.find('*') == std::string_view::npos) return namesWithoutArticle_.contains(name);
+    // Built by appending: GCC 12 at -O3 warns wrongly about "literal" + string.
+    std::string marked(1, '*');
+    marked.append(name).push_back('*');
+    for (int line = 1; line <= NO_ARTICLE_LINES; ++line) {
+        if (noArticleList_[line].find(marked) != std::string::npos) return true;
     }
     return false;
 }
 
 std::string withIndefiniteArticle(std::string_view name) {
     if (name.empty()) return {};
-    // Built by appending: GCC 12 at -O3 warns wrongly about "literal" + string.
-    std::string marked(1, '*');
-    marked.append(name).push_back('*');
-    for (int line = 1; line <= NO_ARTICLE_LINES; ++line) {
-        if (noArticleList[line].find(marked) != std::string::npos) return std::string(name);
-    }
+    if (vocabulary.printsWithoutArticle(name)) return std::string(name);
     // Lower-case vowels and h take "an" (an heater); capitals never do.
     const bool takesAn = std::string_view("aehiou").find(name.front()) != std::string_view::npos;
     std::string withArticle = takesAn ? "an " : "a ";

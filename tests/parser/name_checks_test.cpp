@@ -140,6 +140,14 @@ TEST_F(NameChecksTest, TheGamesTablesAreLeftAsTheyWere) {
     EXPECT_EQ(vocabulary[401].word, "lamp");
     EXPECT_EQ(commandLine, "take lamp ");
     EXPECT_EQ(printed(), "");
+    // The look-up reads the game's words again, not the checked world's.
+    parseVerb();
+    parseObject();
+    EXPECT_EQ(objectNumber, 40);
+    type("take panel");
+    parseVerb();
+    parseObject();
+    EXPECT_EQ(printed(), "Sorry. \"panel\" is not in the vocabulary you can use.\n");
 }
 
 }  // namespace

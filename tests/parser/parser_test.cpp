@@ -204,6 +204,30 @@ TEST_F(ParserTest, NamesThatCannotBeTypedOrRepeatABuiltInWordAreNeverReturned) {
     EXPECT_EQ(objectNumber, core::obj::KNIFE);
 }
 
+TEST_F(ParserTest, ALookUpReadsTheVocabularyAsLastBuilt) {
+    const struct {
+        const char* name;
+        const char* line;
+        int16_t objectNumber;
+        const char* message;
+    } steps[] = {
+        {"lamp", "take lamp", 40, ""},
+        {"lamp post", "take lamp", 0, "Sorry. \"lamp\" is not in the vocabulary you can use.\n"},
+        {"lamp post", "take lamp post", 40, ""},
+        {"torch", "take lamp post", 0, "Sorry. \"lamp\" is not in the vocabulary you can use.\n"},
+        {"torch", "take torch", 40, ""},
+    };
+    for (const auto& step : steps) {
+        SCOPED_TRACE(step.line);
+        place(40, HERE, step.name);
+        rebuild();
+        resetParser();
+        verbThenObject(step.line);
+        EXPECT_EQ(objectNumber, step.objectNumber);
+        EXPECT_EQ(printed(), step.message);
+    }
+}
+
 TEST_F(ParserTest, ExpectParticleTakesOnlyTheAllowedParticles) {
     const std::pair<const char*, bool> cases[] = {
         {"to dog", true}, {"at dog", true}, {"with dog", false},

@@ -53,10 +53,38 @@ TEST_F(VocabularyTest, ObjectNamesFollowTheBuiltInWordsInObjectOrder) {
 
 TEST_F(VocabularyTest, RebuildingStartsAfresh) {
     place(3, HERE, "net");
+    place(40, HERE, "*kettle");
     rebuild();
     core::objects[3].name.assign("");
+    core::objects[40].name.assign("kettle");
     rebuild();
-    EXPECT_TRUE(vocabulary[401].empty());
+    EXPECT_EQ(vocabulary[401].word, "kettle");
+    EXPECT_TRUE(vocabulary[402].empty());
+    EXPECT_EQ(withIndefiniteArticle("kettle"), "a kettle");
+}
+
+// Each word is read back as itself, and a word that stands in the table twice
+// as its first entry: object names come after the built-in words.
+TEST_F(VocabularyTest, EveryWordReadsAsTheFirstEntryWithIt) {
+    place(40, HERE, "*kettle");
+    place(41, HERE, "knife");
+    place(42, HERE, "fish");
+    place(43, HERE, "turn light on the left");
+    rebuild();
+    for (int i = 1; i <= VOCABULARY_SIZE; ++i) {
+        const VocabEntry& entry = vocabulary[i];
+        if (entry.empty()) continue;
+        int first = 1;
+        while (vocabulary[first].word != entry.word)
+            ++first;
+        SCOPED_TRACE(entry.word);
+        type(entry.word);
+        lookupWord();
+        EXPECT_TRUE(core::commandOk);
+        EXPECT_EQ(lastMatch.word, entry.word);
+        EXPECT_EQ(lastMatch.number, vocabulary[first].number);
+        EXPECT_EQ(lastMatch.kind, vocabulary[first].kind);
+    }
 }
 
 TEST_F(VocabularyTest, LongWordsAreStoredCutTo21Characters) {
@@ -74,23 +102,25 @@ TEST_F(VocabularyTest, LongWordsAreStoredCutTo21Characters) {
 }
 
 TEST_F(VocabularyTest, BuiltInAsteriskWordsFillSixLinesOfTheNoArticleList) {
-    EXPECT_EQ(noArticleList[6].size(), 63u);
+    const Vocabulary::NoArticleList& lines = vocabulary.noArticleList();
+    EXPECT_EQ(lines[6].size(), 63u);
     for (int line = 1; line <= 6; ++line) {
-        EXPECT_LE(noArticleList[line].size(), 78u) << line;
-        EXPECT_EQ(noArticleList[line].back(), '*');
+        EXPECT_LE(lines[line].size(), 78u) << line;
+        EXPECT_EQ(lines[line].back(), '*');
     }
     for (int line = 7; line <= NO_ARTICLE_LINES; ++line)
-        EXPECT_EQ(noArticleList[line], "*") << line;
+        EXPECT_EQ(lines[line], "*") << line;
     // New words go in front; line 1 was started with yourself.
-    EXPECT_EQ(noArticleList[1].substr(noArticleList[1].size() - 15), "*wine*yourself*");
+    EXPECT_EQ(lines[1].substr(lines[1].size() - 15), "*wine*yourself*");
 }
 
 TEST_F(VocabularyTest, AsteriskNamesJoinTheListAndLoseTheirAsterisk) {
     place(40, HERE, "*kettle");
     rebuild();
+    const Vocabulary::NoArticleList& lines = vocabulary.noArticleList();
     EXPECT_EQ(vocabulary[401].word, "kettle");
     EXPECT_EQ(core::objects[40].name.str(), "*kettle");
-    EXPECT_EQ(noArticleList[6].substr(0, 8), "*kettle*");
+    EXPECT_EQ(lines[6].substr(0, 8), "*kettle*");
     EXPECT_EQ(withIndefiniteArticle("kettle"), "kettle");
 }
 
@@ -99,9 +129,10 @@ TEST_F(VocabularyTest, AnAsteriskNameThatWouldPassColumn78GoesToLine7) {
     place(40, HERE, "*abcdefghijklmn");
     place(41, HERE, "*abcdefghijklmno");
     rebuild();
-    EXPECT_EQ(noArticleList[6].size(), 78u);
-    EXPECT_EQ(noArticleList[6].substr(0, 15), "*abcdefghijklmn");
-    EXPECT_EQ(noArticleList[7], "*abcdefghijklmno*");
+    const Vocabulary::NoArticleList& lines = vocabulary.noArticleList();
+    EXPECT_EQ(lines[6].size(), 78u);
+    EXPECT_EQ(lines[6].substr(0, 15), "*abcdefghijklmn");
+    EXPECT_EQ(lines[7], "*abcdefghijklmno*");
 }
 
 TEST_F(VocabularyTest, AWorldThatOverflowsTheVocabularyStopsTheStartUp) {
@@ -147,6 +178,8 @@ TEST_F(VocabularyTest, IndefiniteArticles) {
         {"food", "food"},
         {"red wine", "a red wine"},
         {"kettle", "kettle"},
+        {"*kettle", "a *kettle"},  // a world name as it lies in a room
+        {"wine*yourself", "wine*yourself"},
         {"", ""},
     };
     for (const auto& [name, expected] : cases)
