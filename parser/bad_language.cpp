@@ -1,5 +1,6 @@
 #include "parser/bad_language.hpp"
 
+#include <bit>
 #include <iterator>
 
 #include "core/text_blocks.hpp"
@@ -9,7 +10,7 @@
 
 namespace bm::parser {
 
-std::array<std::string, 12> badWords;
+BadWords badWords;
 
 namespace {
 
@@ -18,7 +19,7 @@ namespace {
 constexpr const char* fragments[] = {
     "fuck", "shit", "cunt", " arse", " ass", " dick", " poo ", "bastard", " poop", "bloody", "screw ",
 };
-static_assert(std::size(fragments) == 11);
+static_assert(std::size(fragments) == BadWords::COUNT);
 
 constexpr const char* answers[] = {
     "That won't get you anywhere....!  ",
@@ -37,17 +38,49 @@ constexpr int MERMAID_TEXT = 23;
 
 }  // namespace
 
-void buildBadWordList() {
-    for (std::size_t i = 0; i < std::size(fragments); ++i)
-        badWords[i + 1] = fragments[i];
+void BadWords::set(int i, std::string_view word) {
+    words_[i] = word;
+    index();
 }
 
-bool containsBadLanguage(const std::string& line) {
-    for (std::size_t i = 1; i < badWords.size(); ++i) {
-        if (!badWords[i].empty() && line.find(badWords[i]) != std::string::npos) return true;
+void BadWords::index() {
+    beginningWith_.fill(0);
+    secondMayBe_.fill(0);
+    for (int i = 1; i <= COUNT; ++i) {
+        const std::string& word = words_[i];
+        if (word.empty()) continue;
+        const auto bit = static_cast<std::uint16_t>(1u << i);
+        beginningWith_[static_cast<unsigned char>(word[0])] |= bit;
+        if (word.size() > 1) {
+            secondMayBe_[static_cast<unsigned char>(word[1])] |= bit;
+        } else {
+            for (std::uint16_t& mask : secondMayBe_)
+                mask |= bit;
+        }
+    }
+}
+
+// Each place in the line tries only the fragments that begin with its own
+// character and the next, so few are ever compared. After the last character
+// comes the string's terminating zero: what passes there is compared too.
+bool BadWords::foundIn(const std::string& line) const {
+    const std::string_view text = line;
+    for (std::size_t at = 0; at < text.size(); ++at) {
+        unsigned candidates = beginningWith_[static_cast<unsigned char>(line[at])] &
+                              secondMayBe_[static_cast<unsigned char>(line[at + 1])];
+        for (; candidates != 0; candidates &= candidates - 1) {
+            if (text.substr(at).starts_with(words_[std::countr_zero(candidates)])) return true;
+        }
     }
     return false;
 }
+
+void buildBadWordList() {
+    for (std::size_t i = 0; i < std::size(fragments); ++i)
+        badWords.set(static_cast<int>(i + 1), fragments[i]);
+}
+
+bool containsBadLanguage(const std::string& line) { return badWords.foundIn(line); }
 
 void answerBadLanguage() {
     if (commandLine.find("mermaid") != std::string::npos) {

@@ -38,7 +38,7 @@ public:
 private:
     std::array<core::GameObject, core::OBJECT_COUNT> objects_;
     Vocabulary vocabulary_;
-    std::array<std::string, 12> badWords_;
+    BadWords badWords_;
     std::string commandLine_;
     VocabEntry lastMatch_;
     bool commandOk_;

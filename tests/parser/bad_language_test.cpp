@@ -58,8 +58,19 @@ TEST_F(BadLanguageTest, TheListHoldsElevenFragments) {
     EXPECT_EQ(badWords[11], "screw ");
 }
 
+TEST_F(BadLanguageTest, AChangedFragmentIsSoughtAsItIsNow) {
+    badWords.set(1, "zz");
+    badWords.set(2, "q");
+    const std::pair<const char*, bool> cases[] = {
+        {"fuck", false}, {"shit", false}, {"buzz", true},    {"q", true},
+        {"aq", true},    {"qa", true},    {"bastard", true},
+    };
+    for (const auto& [line, bad] : cases)
+        EXPECT_EQ(containsBadLanguage(line), bad) << line;
+}
+
 TEST_F(BadLanguageTest, AListNotYetBuiltCatchesNothing) {
-    badWords.fill("");
+    badWords = BadWords{};
     EXPECT_FALSE(containsBadLanguage("look "));
 }
 
