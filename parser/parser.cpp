@@ -1,5 +1,7 @@
 #include "parser/parser.hpp"
 
+#include <array>
+
 #include "core/world.hpp"
 #include "parser/object_checks.hpp"
 #include "platform/screen.hpp"
@@ -39,6 +41,29 @@ constexpr int16_t VERB_DROP = 15;
 constexpr ui::ScreenPos LINE_2 = 1;
 constexpr ui::ScreenPos LINE_22 = 21;
 
+std::size_t leadingSpaces(std::string_view line) {
+    std::size_t spaces = 0;
+    while (spaces < line.size() && line[spaces] == ' ')
+        ++spaces;
+    return spaces;
+}
+
+// The articles' first letters: most lines begin with none of them.
+constexpr std::array<bool, 256> articleInitials = [] {
+    std::array<bool, 256> initials{};
+    for (std::string_view article : articles)
+        initials[static_cast<unsigned char>(article.front())] = true;
+    return initials;
+}();
+
+std::size_t articleLength(std::string_view line) {
+    if (line.empty() || !articleInitials[static_cast<unsigned char>(line.front())]) return 0;
+    for (std::string_view article : articles) {
+        if (line.starts_with(article)) return article.size();
+    }
+    return 0;
+}
+
 // A word matches only as a whole word: a separator must follow it. The editor
 // always leaves a space at the end of the line, so the end of the line itself
 // only comes up for lines built elsewhere; it counts as a separator too.
@@ -66,8 +91,10 @@ int longestMatch() {
 
 void refuseUnknownWord() {
     core::commandOk = false;
-    const std::string front = commandLine.substr(0, commandLine.find(' '));
-    ui::writeLine("Sorry. \"" + front + "\" is not in the vocabulary you can use.");
+    const std::string_view line = commandLine;
+    std::string message = "Sorry. \"";
+    message.append(line.substr(0, line.find(' '))).append("\" is not in the vocabulary you can use.");
+    ui::writeLine(message);
 }
 
 void askForObject() {
@@ -85,7 +112,11 @@ void askForObject() {
 }
 
 void takeNoun() {
-    nounText = lastMatch.number == core::obj::PLAYER ? "yourself" : lastMatch.word;
+    if (lastMatch.number == core::obj::PLAYER) {
+        nounText = "yourself";
+    } else {
+        nounText = lastMatch.word;
+    }
     objectNumber = lastMatch.number;
 }
 
@@ -128,17 +159,15 @@ void requirePresent() {
 
 }  // namespace
 
-void stripLeadingSpaces() { commandLine.erase(0, commandLine.find_first_not_of(' ')); }
+void stripLeadingSpaces() { commandLine.erase(0, leadingSpaces(commandLine)); }
 
+// One erase for the spaces, the article and the spaces after it.
 void skipArticle() {
-    stripLeadingSpaces();
-    for (std::string_view article : articles) {
-        if (commandLine.starts_with(article)) {
-            commandLine.erase(0, article.size());
-            break;
-        }
-    }
-    stripLeadingSpaces();
+    const std::string_view line = commandLine;
+    std::size_t skipped = leadingSpaces(line);
+    skipped += articleLength(line.substr(skipped));
+    skipped += leadingSpaces(line.substr(skipped));
+    if (skipped > 0) commandLine.erase(0, skipped);
 }
 
 bool lineIsBlank() { return commandLine.find_first_not_of(' ') == std::string::npos; }
