@@ -216,19 +216,16 @@ std::string printable(std::string_view line) {
 // The characters the field accepts are typed; the rest are left out, with
 // one beep for the line. Returns what was typed.
 std::string typeLine(Field& field, std::string_view line, const KeySet& allowed) {
-    std::string typedText;
-    typedText.reserve(line.size());
-    bool refused = false;
+    std::string typedText(line.size(), ' ');
+    std::size_t typed = 0;
     for (char c : line) {
-        const auto typed = static_cast<uint8_t>(c);
-        if (!field.full() && allowed.test(typed)) {
-            field.type(typed);
-            typedText.push_back(c);
-        } else {
-            refused = true;
-        }
+        const auto key = static_cast<uint8_t>(c);
+        if (field.full() || !allowed[key]) continue;
+        field.type(key);
+        typedText[typed++] = c;
     }
-    if (refused) beep();
+    if (typed < line.size()) beep();
+    typedText.resize(typed);
     return typedText;
 }
 
