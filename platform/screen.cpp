@@ -178,6 +178,12 @@ void Screen::write(std::string_view text) {
     }
 }
 
+void Screen::newLine() {
+    if (!muted()) backend().textRun("\r\n");
+    x_ = 1;
+    lineFeed();
+}
+
 void Screen::placeRun(std::string_view run) {
     Cell* row = stored(rows_[screenRow() - 1]) + screenColumn() - 1;
     for (std::size_t k = 0; k < run.size(); ++k)

@@ -59,6 +59,7 @@ public:
     // to the next line at once.
     void write(uint8_t ch);
     void write(std::string_view text);
+    void newLine();  // the same as writing 13 and 10
 
     void clearWindow();  // spaces in the current attribute, cursor home
     void insertLine();   // at the cursor row; the window's last row is lost

@@ -10,6 +10,6 @@ void writeLine(std::string_view text) {
     endLine();
 }
 
-void endLine() { write("\r\n"); }
+void endLine() { platform::screen().newLine(); }
 
 }  // namespace bm::ui

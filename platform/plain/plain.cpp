@@ -103,9 +103,9 @@ void PlainBackend::spill(const char* bytes, std::size_t n) {
 }
 
 void PlainBackend::flush() {
-    std::fwrite(pending_.data(), 1, used_, out_);
+    fwrite_unlocked(pending_.data(), 1, used_, out_);
     used_ = 0;
-    std::fflush(out_);
+    fflush_unlocked(out_);
 }
 
 namespace {
@@ -129,8 +129,16 @@ void PlainBackend::textRun(std::string_view run) {
         const char* ascii = printableEnd(from, end);
         if (ascii != from) put(from, static_cast<std::size_t>(ascii - from));
         if (ascii == end) return;
-        textOut(static_cast<uint8_t>(*ascii));
         from = ascii + 1;
+        switch (*ascii) {
+            case 13:  // the line ends, CR LF, come up in almost every run
+                break;
+            case 10:
+                putChar('\n');
+                break;
+            default:
+                textOut(static_cast<uint8_t>(*ascii));
+        }
     }
 }
 
