@@ -20,7 +20,7 @@ namespace bm::core {
 
 namespace {
 
-std::filesystem::path textFile = "gametext.dat";
+std::string textFile = "gametext.dat";
 
 constexpr char CR = 13, LF = 10, END_OF_FILE_MARK = 26;
 constexpr std::size_t MAX_LINE = 255;
@@ -334,7 +334,7 @@ std::string decodeTextLine(std::string stored) {
     return stored;
 }
 
-void openTextFile(const std::filesystem::path& path) {
+void openTextFile(const std::string& path) {
     textFile = path;
     lineIndex.forget();
     const OpenTextFile file;

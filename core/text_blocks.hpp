@@ -2,7 +2,6 @@
 #pragma once
 
 #include <cstdint>
-#include <filesystem>
 #include <string>
 
 namespace bm::core {
@@ -18,7 +17,7 @@ std::string decodeTextLine(std::string stored);
 
 // Names the text file and checks that it opens; a file that cannot be opened
 // stops the run (status 2).
-void openTextFile(const std::filesystem::path& path);
+void openTextFile(const std::string& path);
 
 // Prints the block that starts at `line` into the current window. The file is
 // opened afresh at every call, so that a change shows at once; where its

@@ -33,7 +33,7 @@ uint8_t startupTextAttr = 0x07;
 
 namespace {
 
-std::filesystem::path gameDirectory;
+std::string gameDirectory;
 
 // --- Little-endian fields of the records ------------------------------------
 
@@ -199,11 +199,9 @@ std::optional<std::string> findOutOfRange(const WorldImage& world) {
     return std::nullopt;
 }
 
-int openDataDescriptor(const std::filesystem::path& path) {
-    return ::open(path.c_str(), O_RDONLY | O_NONBLOCK);
-}
+int openDataDescriptor(const std::string& path) { return ::open(path.c_str(), O_RDONLY | O_NONBLOCK); }
 
-std::FILE* openDataFile(const std::filesystem::path& path) {
+std::FILE* openDataFile(const std::string& path) {
     const int fd = openDataDescriptor(path);
     if (fd < 0) return nullptr;
     std::FILE* file = ::fdopen(fd, "rb");
@@ -211,7 +209,7 @@ std::FILE* openDataFile(const std::filesystem::path& path) {
     return file;
 }
 
-std::optional<WorldImage> readImageFile(const std::filesystem::path& path, std::string& error) {
+std::optional<WorldImage> readImageFile(const std::string& path, std::string& error) {
     errno = 0;
     std::FILE* file = openDataFile(path);
     if (file == nullptr) {
@@ -240,9 +238,16 @@ std::optional<WorldImage> readImageFile(const std::filesystem::path& path, std::
     return decodeWorld(bytes);
 }
 
-void setGameDirectory(const std::filesystem::path& dir) { gameDirectory = dir; }
+void setGameDirectory(std::string_view dir) { gameDirectory = dir; }
 
-std::filesystem::path gameFile(std::string_view name) { return gameDirectory / name; }
+std::string gameFile(std::string_view name) { return joinPath(gameDirectory, name); }
+
+std::string joinPath(std::string_view dir, std::string_view name) {
+    std::string path(dir);
+    if (!path.empty() && path.back() != '/') path += '/';
+    path += name;
+    return path;
+}
 
 bool inBoatRooms(int room) { return inSet(BOAT_ROOMS, room); }
 bool inRedescribedRooms(int room) { return inSet(REDESCRIBED_ROOMS, room); }
@@ -276,7 +281,7 @@ void setWorld(const WorldImage& world) {
 }
 
 void loadWorld() {
-    const std::filesystem::path file = gameFile("gamefile.dat");
+    const std::string file = gameFile("gamefile.dat");
     std::string error;
     const std::optional<WorldImage> world = readImageFile(file, error);
     if (!world) dataFileFailure(file, error);
@@ -292,8 +297,11 @@ std::string systemError(int err) {
     return std::string(std::strerror(err)) + " (error " + std::to_string(err) + ")";
 }
 
-void dataFileFailure(const std::filesystem::path& file, const std::string& reason) {
-    platform::endRun(2, file.string() + ": " + reason);
+void dataFileFailure(std::string_view file, std::string_view reason) {
+    std::string message(file);
+    message += ": ";
+    message += reason;
+    platform::endRun(2, message);
 }
 
 }  // namespace bm::core

@@ -5,7 +5,6 @@
 #include <array>
 #include <cstdint>
 #include <cstdio>
-#include <filesystem>
 #include <optional>
 #include <span>
 #include <string>
@@ -109,13 +108,13 @@ std::optional<std::string> findOutOfRange(const WorldImage& world);
 // Opens a data file for reading without waiting: a FIFO or a device of that
 // name then reads as empty or fails, instead of holding the game up for
 // ever. nullptr (and errno) when it cannot be opened.
-std::FILE* openDataFile(const std::filesystem::path& path);
+std::FILE* openDataFile(const std::string& path);
 // The same as a file descriptor; -1 (and errno) when it cannot be opened.
-int openDataDescriptor(const std::filesystem::path& path);
+int openDataDescriptor(const std::string& path);
 
 // Reads the first record of a world or save file. On failure returns nullopt
 // and sets `error` to a reason ("No such file or directory (error 2)").
-std::optional<WorldImage> readImageFile(const std::filesystem::path& path, std::string& error);
+std::optional<WorldImage> readImageFile(const std::string& path, std::string& error);
 
 // --- Global game state -------------------------------------------------------
 
@@ -137,8 +136,13 @@ extern bool restartRequested;
 extern uint8_t startupTextAttr;
 
 // The game directory (--dir): gamefile.dat, gametext.dat and savegame.dat.
-void setGameDirectory(const std::filesystem::path& dir);
-std::filesystem::path gameFile(std::string_view name);
+void setGameDirectory(std::string_view dir);
+std::string gameFile(std::string_view name);
+
+// The name of a file in a directory, as the messages print it: "dir/name",
+// with no second slash after a directory that ends in one, and the bare name
+// for the empty directory.
+std::string joinPath(std::string_view dir, std::string_view name);
 
 // Room sets.
 bool inBoatRooms(int room);
@@ -165,7 +169,7 @@ void setWorld(const WorldImage& world);  // rooms and objects; the text index is
 void loadWorld();
 
 // Stops the run because a data file cannot be used.
-[[noreturn]] void dataFileFailure(const std::filesystem::path& file, const std::string& reason);
+[[noreturn]] void dataFileFailure(std::string_view file, std::string_view reason);
 
 // A system error number as the reasons give it: "No such file or directory (error 2)".
 std::string systemError(int err);

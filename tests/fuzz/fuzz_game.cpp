@@ -116,7 +116,7 @@ void setUpRun(platform::Backend& backend, const std::filesystem::path& dir, uint
     platform::installSilentSpeaker();
     platform::setFast(true);
     platform::seedRandom(seed);
-    core::setGameDirectory(dir);
+    core::setGameDirectory(dir.string());
     core::setSaveFiles(nullptr);
     registerEverything();
     core::setEventsEnabled(events);

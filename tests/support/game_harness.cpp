@@ -117,7 +117,7 @@ void GameHarness::startUp(uint32_t seed) {
     platform::installSpeaker(speaker_);
     platform::setFast(true);
     platform::seedRandom(seed);
-    core::setGameDirectory(dir_);
+    core::setGameDirectory(dir_.string());
     core::setSaveFiles(nullptr);
 
     app::registerSubsystems();

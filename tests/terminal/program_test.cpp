@@ -112,10 +112,12 @@ TEST(Program, PlainInputEndingEndsTheGameWithStatusZero) {
 }
 
 TEST(Program, AMissingWorldFileIsStatusTwoNamingTheFile) {
-    const Outcome r = run("--plain --fast --sound off --dir " + temp("nowhere"), "\n");
-    EXPECT_EQ(r.status, 2);
-    EXPECT_EQ(lineCount(r.err), 1) << r.err;
-    EXPECT_NE(r.err.find("gamefile.dat"), std::string::npos) << r.err;
+    const std::string dir = temp("nowhere");
+    for (const std::string& given : {dir, dir + "/"}) {
+        const Outcome r = run("--plain --fast --sound off --dir " + given, "\n");
+        EXPECT_EQ(r.status, 2) << given;
+        EXPECT_EQ(r.err, dir + "/gamefile.dat: No such file or directory (error 2)\n") << given;
+    }
 }
 
 TEST(Program, TonesAreRenderedIntoTheWavFileWhenTheGameEnds) {

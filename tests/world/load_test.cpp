@@ -26,7 +26,7 @@ class LoadWorld : public ::testing::Test {
 protected:
     void SetUp() override {
         platform::install(backend_);
-        setGameDirectory(dir_.path());
+        setGameDirectory(dir_.path().string());
         dir_.write("gametext.dat", "");
     }
     void TearDown() override { setGameDirectory(""); }

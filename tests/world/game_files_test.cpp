@@ -1,0 +1,33 @@
+// The names of the game's files, as its messages print them.
+#include <gtest/gtest.h>
+
+#include "core/world.hpp"
+
+namespace bm::core {
+namespace {
+
+TEST(GameFiles, ADirectoryAndANameMakeOnePath) {
+    struct Case {
+        const char* dir;
+        const char* joined;
+    };
+    const Case cases[] = {
+        {"", "gamefile.dat"},
+        {".", "./gamefile.dat"},
+        {"./", "./gamefile.dat"},
+        {"/", "/gamefile.dat"},
+        {"game", "game/gamefile.dat"},
+        {"/opt/game/", "/opt/game/gamefile.dat"},
+        {"/opt/game//", "/opt/game//gamefile.dat"},  // kept as given, as is a double slash inside
+        {"a//b", "a//b/gamefile.dat"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(joinPath(c.dir, "gamefile.dat"), c.joined) << '"' << c.dir << '"';
+        setGameDirectory(c.dir);
+        EXPECT_EQ(gameFile("gamefile.dat"), c.joined) << '"' << c.dir << '"';
+    }
+    setGameDirectory("");
+}
+
+}  // namespace
+}  // namespace bm::core
