@@ -4,7 +4,6 @@
 #include <unistd.h>
 
 #include <cstdio>
-#include <system_error>
 
 namespace bm::core {
 
@@ -14,7 +13,7 @@ class DiskFiles : public SaveFiles {
 public:
     // Never through a symbolic link, and never waiting for the reader of a
     // FIFO: such a file in the way of the temporary file fails the save.
-    bool create(const std::filesystem::path& path) override {
+    bool create(const std::string& path) override {
         const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_NONBLOCK, 0666);
         if (fd < 0) return false;
         file_ = ::fdopen(fd, "wb");
@@ -30,15 +29,11 @@ public:
         file_ = nullptr;
         return ok;
     }
-    bool rename(const std::filesystem::path& from, const std::filesystem::path& to) override {
-        std::error_code error;
-        std::filesystem::rename(from, to, error);
-        return !error;
+    bool rename(const std::string& from, const std::string& to) override {
+        return ::rename(from.c_str(), to.c_str()) == 0;
     }
-    void remove(const std::filesystem::path& path) override {
-        std::error_code error;
-        std::filesystem::remove(path, error);
-    }
+    // Only ever the temporary file this save created.
+    void remove(const std::string& path) override { ::unlink(path.c_str()); }
 
 private:
     std::FILE* file_ = nullptr;
@@ -61,10 +56,9 @@ void setSaveFiles(SaveFiles* files) { installed = files != nullptr ? files : &di
 
 SaveFiles& saveFiles() { return *installed; }
 
-bool writeSaveFile(const std::filesystem::path& path, const ImageBytes& image) {
+bool writeSaveFile(const std::string& path, const ImageBytes& image) {
     SaveFiles& files = saveFiles();
-    std::filesystem::path temporary = path;
-    temporary += ".tmp";
+    const std::string temporary = path + ".tmp";
     if (!files.create(temporary)) return false;
     const bool written = writeRecord(files, image) && files.flush();
     const bool closed = files.close();

@@ -4,8 +4,8 @@
 #pragma once
 
 #include <cstdint>
-#include <filesystem>
 #include <span>
+#include <string>
 
 #include "core/world.hpp"
 
@@ -15,12 +15,12 @@ namespace bm::core {
 class SaveFiles {
 public:
     virtual ~SaveFiles() = default;
-    virtual bool create(const std::filesystem::path& path) = 0;  // open for writing, emptied
+    virtual bool create(const std::string& path) = 0;  // open for writing, emptied
     virtual bool write(std::span<const uint8_t> bytes) = 0;
     virtual bool flush() = 0;  // all of it on the disk
     virtual bool close() = 0;
-    virtual bool rename(const std::filesystem::path& from, const std::filesystem::path& to) = 0;
-    virtual void remove(const std::filesystem::path& path) = 0;
+    virtual bool rename(const std::string& from, const std::string& to) = 0;
+    virtual void remove(const std::string& path) = 0;
 };
 
 // The real file system, unless a test installed its own (nullptr: the real one again).
@@ -29,6 +29,6 @@ SaveFiles& saveFiles();
 
 // Writes the image to `path` through a temporary file; false when any step
 // failed, and then `path` is as it was.
-bool writeSaveFile(const std::filesystem::path& path, const ImageBytes& image);
+bool writeSaveFile(const std::string& path, const ImageBytes& image);
 
 }  // namespace bm::core

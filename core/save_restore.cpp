@@ -1,6 +1,8 @@
 #include "core/save_restore.hpp"
 
-#include <filesystem>
+#include <sys/stat.h>
+
+#include <cerrno>
 #include <optional>
 #include <string>
 
@@ -16,13 +18,19 @@ namespace bm::core {
 
 namespace {
 
-std::filesystem::path saveFile() { return gameFile("savegame.dat"); }
+std::string saveFile() { return gameFile("savegame.dat"); }
+
+// A name that cannot be looked up, missing or on a path that cannot be
+// searched, is no save; one too large for stat to describe is still there.
+bool saveExists(const std::string& file) {
+    struct stat info;
+    return ::stat(file.c_str(), &info) == 0 || errno == EOVERFLOW;
+}
 
 // The saved world, or nullopt after telling the player why there is none.
 std::optional<WorldImage> readSave() {
-    const std::filesystem::path file = saveFile();
-    std::error_code error;
-    if (!std::filesystem::exists(file, error)) {
+    const std::string file = saveFile();
+    if (!saveExists(file)) {
         ui::messageBox(1, "No saved game to restore");
         return std::nullopt;
     }

@@ -101,13 +101,17 @@ TEST(SaveRestore, QuestionsAnsweredNo) {
     EXPECT_EQ(game.command("restore", {"n"}), "Restore saved game (Y/N) ?\nNot restored.\n");
 }
 
+// Nothing there, a link to nothing, a link to itself: a name that leads to no file.
 TEST(SaveRestore, RestoreWithoutASaveLeavesTheGame) {
-    GameHarness game;
-    currentRoom = 9;
-    const std::string before = snapshot();
-    const std::string out = game.command("restore", {"y"});
-    EXPECT_TRUE(contains(out, "No saved game to restore")) << out;
-    EXPECT_EQ(snapshot(), before);
+    for (const char* link : {"", "nothing", "savegame.dat"}) {
+        GameHarness game;
+        if (*link != '\0') std::filesystem::create_symlink(link, saveFile(game));
+        currentRoom = 9;
+        const std::string before = snapshot();
+        const std::string out = game.command("restore", {"y"});
+        EXPECT_TRUE(contains(out, "No saved game to restore")) << link << ": " << out;
+        EXPECT_EQ(snapshot(), before) << link;
+    }
 }
 
 TEST(SaveRestore, DamagedSavesAreRefused) {
@@ -193,17 +197,17 @@ public:
     enum Step { write1 = 1, write2, write3, atFlush, atClose, atRename };
     explicit FailingFiles(Step failing) : disk_((setSaveFiles(nullptr), saveFiles())), failing_(failing) {}
 
-    bool create(const std::filesystem::path& path) override { return disk_.create(path); }
+    bool create(const std::string& path) override { return disk_.create(path); }
     bool write(std::span<const uint8_t> bytes) override {
         ++writes_;
         return writes_ != failing_ && disk_.write(bytes);
     }
     bool flush() override { return disk_.flush() && failing_ != atFlush; }
     bool close() override { return disk_.close() && failing_ != atClose; }
-    bool rename(const std::filesystem::path& from, const std::filesystem::path& to) override {
+    bool rename(const std::string& from, const std::string& to) override {
         return failing_ != atRename && disk_.rename(from, to);
     }
-    void remove(const std::filesystem::path& path) override { disk_.remove(path); }
+    void remove(const std::string& path) override { disk_.remove(path); }
 
 private:
     SaveFiles& disk_;

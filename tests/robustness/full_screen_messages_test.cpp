@@ -43,14 +43,12 @@ public:
 class FullDisk : public core::SaveFiles {
 public:
     FullDisk() : disk_((core::setSaveFiles(nullptr), core::saveFiles())) {}
-    bool create(const std::filesystem::path& path) override { return disk_.create(path); }
+    bool create(const std::string& path) override { return disk_.create(path); }
     bool write(std::span<const uint8_t>) override { return false; }
     bool flush() override { return disk_.flush(); }
     bool close() override { return disk_.close(); }
-    bool rename(const std::filesystem::path& from, const std::filesystem::path& to) override {
-        return disk_.rename(from, to);
-    }
-    void remove(const std::filesystem::path& path) override { disk_.remove(path); }
+    bool rename(const std::string& from, const std::string& to) override { return disk_.rename(from, to); }
+    void remove(const std::string& path) override { disk_.remove(path); }
 
 private:
     core::SaveFiles& disk_;

@@ -30,7 +30,7 @@ public:
     explicit BrokenDisk(Step failing)
         : disk_((core::setSaveFiles(nullptr), core::saveFiles())), failing_(failing) {}
 
-    bool create(const std::filesystem::path& path) override { return disk_.create(path); }
+    bool create(const std::string& path) override { return disk_.create(path); }
     bool write(std::span<const uint8_t> bytes) override {
         ++writes_;
         if (writes_ != failing_) return disk_.write(bytes);
@@ -39,10 +39,10 @@ public:
     }
     bool flush() override { return disk_.flush() && failing_ != flushing; }
     bool close() override { return disk_.close() && failing_ != closing; }
-    bool rename(const std::filesystem::path& from, const std::filesystem::path& to) override {
+    bool rename(const std::string& from, const std::string& to) override {
         return disk_.rename(from, to) && failing_ != renaming;
     }
-    void remove(const std::filesystem::path& path) override { disk_.remove(path); }
+    void remove(const std::string& path) override { disk_.remove(path); }
 
 private:
     core::SaveFiles& disk_;
