@@ -1,6 +1,7 @@
 // brindlemoor: reads the options, sets up the machine the game runs on and
 // runs games until the player quits.
 #include <cstdio>
+#include <cstdlib>
 #include <memory>
 #include <optional>
 
@@ -25,8 +26,8 @@ struct Machine {
     platform::TerminalBackend* terminal = nullptr;
     platform::WavSpeaker* wav = nullptr;
 
-    // The terminal back as it was, what was printed out and the rendering on
-    // disk, before anything is said on stderr.
+    // The terminal back as it was, what was printed out, the rendering on
+    // disk and the sound player ended, before anything is said on stderr.
     void shutDown() {
         if (terminal != nullptr) terminal->restore();
         if (backend != nullptr) backend->flush();
@@ -35,8 +36,21 @@ struct Machine {
             std::fprintf(stderr, "brindlemoor: cannot write %s\n", wav->file().c_str());
         }
         wav = nullptr;
+        platform::installSilentSpeaker();
+        speaker.reset();
     }
 };
+
+Machine* theMachine = nullptr;
+
+// The run ends where it stands: all that needs taking down is the machine,
+// and unwinding the game's stack would only page in the unwind tables, a
+// tenth of the program's memory.
+[[noreturn]] void endHere(int status, const std::string& message) {
+    theMachine->shutDown();
+    if (!message.empty()) std::fprintf(stderr, "%s\n", message.c_str());
+    std::exit(status);
+}
 
 void setUpBackend(Machine& m, const app::Options& o) {
     if (o.plain) {
@@ -66,6 +80,8 @@ void setUpSpeaker(Machine& m, const app::Options& o) {
 
 int play(const app::Options& o) {
     Machine m;
+    theMachine = &m;
+    platform::setRunEnder(endHere);
     try {
         core::setGameDirectory(o.dir);
         setUpBackend(m, o);
@@ -76,10 +92,6 @@ int play(const app::Options& o) {
         app::registerSubsystems();
         core::startRun();
         core::runGames();
-    } catch (const platform::RunEnded& end) {
-        m.shutDown();
-        if (end.what()[0] != '\0') std::fprintf(stderr, "%s\n", end.what());
-        return end.status;
     } catch (const std::exception& e) {
         m.shutDown();
         std::fprintf(stderr, "brindlemoor: %s\n", e.what());

@@ -104,7 +104,16 @@ int random(int n) {
     return static_cast<int>((static_cast<uint64_t>(generator()) * static_cast<uint64_t>(n)) >> 32);
 }
 
-void endRun(int status, const std::string& message) { throw RunEnded(status, message); }
+namespace {
+RunEnder runEnder = nullptr;
+}
+
+void setRunEnder(RunEnder ender) { runEnder = ender; }
+
+void endRun(int status, const std::string& message) {
+    if (runEnder != nullptr) runEnder(status, message);
+    throw RunEnded(status, message);
+}
 
 std::string readPlainLine() {
     if (plainMode()) {

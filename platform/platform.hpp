@@ -145,6 +145,12 @@ struct RunEnded : std::runtime_error {
 };
 [[noreturn]] void endRun(int status, const std::string& message = {});
 
+// A program whose stack holds nothing that must be taken down may end the
+// process where the run ends instead (the ender must not return). Without
+// one, endRun throws.
+using RunEnder = void (*)(int status, const std::string& message);
+void setRunEnder(RunEnder ender);
+
 // The plain line input of the keyboard (title screen, riddle): printable keys
 // echoed at the cursor, Backspace erases but not past the start, Enter ends
 // the line, other keys ignored, at most 255 characters. In plain mode one
