@@ -143,12 +143,16 @@ bool isControl(char c) { return controls[static_cast<uint8_t>(c)]; }
 bool anyBelow14(const char* bytes) { return anyLane(load16(bytes) < 14); }
 
 // How many characters from the start of text are glyphs, at most room: sixteen
-// at a time while none of them can be a control character, then one by one.
+// at a time while none of them can be a control character (the last sixteen
+// overlapping those before), then one by one.
 std::size_t glyphRun(std::string_view text, std::size_t room) {
+    constexpr std::size_t STEP = sizeof(Bytes16);
     const std::size_t n = std::min(text.size(), room);
     std::size_t i = 0;
-    while (i + sizeof(Bytes16) <= n && !anyBelow14(text.data() + i))
-        i += sizeof(Bytes16);
+    while (i + STEP <= n && !anyBelow14(text.data() + i))
+        i += STEP;
+    const bool tailLeft = i >= STEP && i < n && i + STEP > n;  // and no block stopped the steps
+    if (tailLeft && !anyBelow14(text.data() + n - STEP)) return n;
     while (i < n && !isControl(text[i]))
         ++i;
     return i;

@@ -111,10 +111,16 @@ void PlainBackend::flush() {
 namespace {
 
 // Where the stretch of printable ASCII from `from` ends: sixteen bytes at a
-// time while all of them are.
+// time while all of them are (the last sixteen overlapping those before).
 const char* printableEnd(const char* from, const char* end) {
-    while (end - from >= static_cast<std::ptrdiff_t>(sizeof(Bytes16)) && allLanes(load16(from) - 0x20 < 0x5F))
-        from += sizeof(Bytes16);
+    constexpr std::ptrdiff_t STEP = sizeof(Bytes16);
+    const auto allPrintable = [](const char* bytes) { return allLanes(load16(bytes) - 0x20 < 0x5F); };
+    const char* const start = from;
+    while (end - from >= STEP && allPrintable(from))
+        from += STEP;
+    const bool tailLeft =
+        from - start >= STEP && from != end && end - from < STEP;  // no block stopped the steps
+    if (tailLeft && allPrintable(end - STEP)) return end;
     return std::find_if_not(from, end, printable);
 }
 

@@ -60,6 +60,7 @@ TEST(PlainStream, ARunStreamsAsItsCharactersOneByOne) {
         if (c != 7 && c != 8 && c != 10 && c != 13) run += static_cast<char>(c);
     }
     run += "\xDB\xDB end";
+    run += "0123456789abcdefghij\xDBklmnopqrstuvwxyzABCDEFGHIJKLMNOP";  // a glyph amid a long ASCII stretch
     Plain plain;
     plain.backend.textRun(run);
     EXPECT_EQ(plain.output(), streamed(run));

@@ -125,6 +125,8 @@ TEST_F(ScreenTest, ATextWrittenAtOnceIsItsCharactersWrittenOneByOne) {
     for (int i = 0; i < 300; ++i)
         text += static_cast<char>(i % 7 == 0 ? '\n' : i % 11 == 0 ? '\r' : 'a' + i % 26);
     text += std::string(200, '#') + "\x07 \xDB\x01";
+    text +=
+        "\r0123456789abcdefghij\rklmnopqrstuvwxyzABCDEFGHIJKLMNOP";  // a control between glyphs a row long
     for (int n = 1; n <= 82; ++n)  // runs of every length up to past a whole row, ended every way
         text +=
             std::string(static_cast<std::size_t>(n), static_cast<char>('A' + n % 26)) + (n % 3 == 0   ? "\r\n"
