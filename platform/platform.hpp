@@ -55,6 +55,12 @@ public:
             textOut(static_cast<uint8_t>(c));
     }
 
+    // A line end, CR LF: the same as textOut of 13 and of 10.
+    virtual void textLineEnd() {
+        textOut(13);
+        textOut(10);
+    }
+
     // What the text stream holds back goes out now (the program is about to
     // end, or to say something on stderr).
     virtual void flush() {}

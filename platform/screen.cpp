@@ -183,7 +183,7 @@ void Screen::write(std::string_view text) {
 }
 
 void Screen::newLine() {
-    if (!muted()) backend().textRun("\r\n");
+    if (!muted()) backend().textLineEnd();
     x_ = 1;
     lineFeed();
 }

@@ -82,8 +82,7 @@ void readCommandLine(std::string_view prompt) {
     lineAccepted = false;
     const std::string shown = shownPrompt(prompt);
     endLine();
-    write(shown);
-    if (platform::plainMode()) write(" ");
+    write(platform::plainMode() ? shown + ' ' : shown);  // plain mode: with the editor's blank column
     const auto field = static_cast<ScreenPos>(static_cast<int>(shown.size()) * 100 + 121);
     std::string work = " ";
     do {

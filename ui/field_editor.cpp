@@ -38,6 +38,7 @@ constexpr std::array<std::pair<std::string_view, uint8_t>, 13> namedKeys{{
 }};
 
 uint8_t namedKey(std::string_view line) {
+    if (!line.starts_with('{')) return 0;
     for (const auto& [name, key] : namedKeys) {
         if (line == name) return key;
     }
@@ -67,8 +68,9 @@ public:
         cursor_ = 0;
     }
 
+    // Without cells (plain mode) only the cursor's place at the start matters.
     void show() {
-        writeAt(text(), p_);
+        if (platform::screen().cellsKept()) writeAt(text(), p_);
         gotoPos(p_);
     }
 
@@ -197,13 +199,22 @@ void editByKeys(std::string& text, const KeySet& allowed, ScreenPos p, int maxLe
 
 // What the player typed shows in the text stream only when no terminal
 // echoes it; the grid always follows it.
-void echo(std::string_view typed) {
+template <typename Show>
+void echoing(Show show) {
     if (platform::backend().echoInput()) {
-        write(typed);
+        show();
     } else {
         platform::Muted muted;
-        write(typed);
+        show();
     }
+}
+
+void echo(std::string_view typed) {
+    echoing([typed] { write(typed); });
+}
+
+void echoLineEnd() {
+    echoing([] { endLine(); });
 }
 
 std::string printable(std::string_view line) {
@@ -254,14 +265,14 @@ void editByLine(std::string& text, const KeySet& allowed, ScreenPos p, int maxLe
         }
         echo(printable(line));
         if (exitKeys.test(key)) break;
-        echo("\r\n");
+        echoLineEnd();
         beep();
     }
     {
         platform::Muted muted;
         field.finish(text, key);
     }
-    echo("\r\n");
+    echoLineEnd();
 }
 
 }  // namespace

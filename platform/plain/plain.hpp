@@ -28,6 +28,7 @@ public:
     bool echoInput() const override { return echo_; }
     void textOut(uint8_t ch) override;
     void textRun(std::string_view run) override;
+    void textLineEnd() override { putChar('\n'); }  // a line ends with LF alone
     void flush() override;
     void sleep(int ms) override;
     uint32_t clockSeed() override { return systemClockSeed(); }
