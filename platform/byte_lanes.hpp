@@ -17,6 +17,28 @@ inline Bytes16 load16(const char* bytes) {
     return v;
 }
 
+// The same for eight bytes, for texts too short for sixteen.
+using Bytes8 = uint8_t __attribute__((vector_size(8)));
+using Lanes8 = int8_t __attribute__((vector_size(8)));
+
+inline Bytes8 load8(const char* bytes) {
+    Bytes8 v;
+    std::memcpy(&v, bytes, sizeof v);
+    return v;
+}
+
+inline bool anyLane(Lanes8 m) {
+    uint64_t bits;
+    std::memcpy(&bits, &m, sizeof bits);
+    return bits != 0;
+}
+
+inline bool allLanes(Lanes8 m) {
+    uint64_t bits;
+    std::memcpy(&bits, &m, sizeof bits);
+    return bits == ~uint64_t{0};
+}
+
 namespace lanes {
 using Halves = uint64_t __attribute__((vector_size(16)));
 }

@@ -141,18 +141,27 @@ bool isControl(char c) { return controls[static_cast<uint8_t>(c)]; }
 
 // Every control character is below 14, and almost no glyph of a text is.
 bool anyBelow14(const char* bytes) { return anyLane(load16(bytes) < 14); }
+bool anyBelow14In8(const char* bytes) { return anyLane(load8(bytes) < 14); }
 
-// How many characters from the start of text are glyphs, at most room: sixteen
-// at a time while none of them can be a control character (the last sixteen
-// overlapping those before), then one by one.
+// Whether n bytes, at least eight and fewer than sixteen, hold no control
+// character: their first eight and their last eight.
+bool shortRunClean(const char* bytes, std::size_t n) {
+    return !anyBelow14In8(bytes) && !anyBelow14In8(bytes + n - 8);
+}
+
+// How many characters from the start of text are glyphs, at most room:
+// sixteen at a time while none of them can be a control character, the last
+// ones in a step that overlaps those before, else one by one.
 std::size_t glyphRun(std::string_view text, std::size_t room) {
     constexpr std::size_t STEP = sizeof(Bytes16);
+    const char* const bytes = text.data();
     const std::size_t n = std::min(text.size(), room);
     std::size_t i = 0;
-    while (i + STEP <= n && !anyBelow14(text.data() + i))
+    while (i + STEP <= n && !anyBelow14(bytes + i))
         i += STEP;
-    const bool tailLeft = i >= STEP && i < n && i + STEP > n;  // and no block stopped the steps
-    if (tailLeft && !anyBelow14(text.data() + n - STEP)) return n;
+    if (i + STEP > n) {  // the steps ran out of text, not into a control character
+        if (n >= STEP ? !anyBelow14(bytes + n - STEP) : n >= 8 && shortRunClean(bytes, n)) return n;
+    }
     while (i < n && !isControl(text[i]))
         ++i;
     return i;

@@ -110,18 +110,24 @@ void PlainBackend::flush() {
 
 namespace {
 
+bool allPrintable(const char* bytes) { return allLanes(load16(bytes) - 0x20 < 0x5F); }
+bool allPrintableIn8(const char* bytes) { return allLanes(load8(bytes) - 0x20 < 0x5F); }
+
 // Where the stretch of printable ASCII from `from` ends: sixteen bytes at a
-// time while all of them are (the last sixteen overlapping those before).
+// time while all of them are, the last ones in a step that overlaps those
+// before, else one by one.
 const char* printableEnd(const char* from, const char* end) {
     constexpr std::ptrdiff_t STEP = sizeof(Bytes16);
-    const auto allPrintable = [](const char* bytes) { return allLanes(load16(bytes) - 0x20 < 0x5F); };
-    const char* const start = from;
-    while (end - from >= STEP && allPrintable(from))
-        from += STEP;
-    const bool tailLeft =
-        from - start >= STEP && from != end && end - from < STEP;  // no block stopped the steps
-    if (tailLeft && allPrintable(end - STEP)) return end;
-    return std::find_if_not(from, end, printable);
+    const std::ptrdiff_t n = end - from;
+    const char* at = from;
+    while (end - at >= STEP && allPrintable(at))
+        at += STEP;
+    if (end - at < STEP) {  // the steps ran out of text, not into another character
+        const bool rest = n >= STEP ? allPrintable(end - STEP)
+                                    : n >= 8 && allPrintableIn8(from) && allPrintableIn8(end - 8);
+        if (rest) return end;
+    }
+    return std::find_if_not(at, end, printable);
 }
 
 }  // namespace

@@ -68,6 +68,20 @@ TEST(PlainStream, ARunStreamsAsItsCharactersOneByOne) {
     EXPECT_EQ(plain.output(), streamed(run));
 }
 
+// Short runs are scanned in steps of their own: another character at every
+// place of every length up to past sixteen.
+TEST(PlainStream, AShortRunStreamsAsItsCharactersOneByOne) {
+    for (std::size_t n = 1; n <= 20; ++n) {
+        for (std::size_t at = 0; at <= n; ++at) {  // at == n: none
+            std::string run(n, 'x');
+            if (at < n) run[at] = '\xDB';
+            Plain plain;
+            plain.backend.textRun(run);
+            ASSERT_EQ(plain.output(), streamed(run)) << n << " " << at;
+        }
+    }
+}
+
 TEST(PlainStream, WritesUtf8LinesWithoutControlCharacters) {
     struct Case {
         const char* cp437;

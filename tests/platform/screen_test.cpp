@@ -162,6 +162,25 @@ TEST_F(ScreenTest, ATextWrittenAtOnceIsItsCharactersWrittenOneByOne) {
     }
 }
 
+// Short texts are scanned in steps of their own: a control character at every
+// place of every length up to past sixteen.
+TEST_F(ScreenTest, AShortTextWrittenAtOnceIsItsCharactersWrittenOneByOne) {
+    for (std::size_t n = 1; n <= 20; ++n) {
+        for (std::size_t at = 0; at <= n; ++at) {  // at == n: none
+            std::string text(n, 'x');
+            if (at < n) text[at] = '\r';
+            Screen whole, single;
+            whole.gotoXY(40, 1);
+            single.gotoXY(40, 1);
+            whole.write(text);
+            for (char c : text)
+                single.write(static_cast<uint8_t>(c));
+            ASSERT_EQ(whole.whereX(), single.whereX()) << n << " " << at;
+            ASSERT_EQ(whole.cell(40, 0), single.cell(40, 0)) << n << " " << at;
+        }
+    }
+}
+
 TEST_F(ScreenTest, BackspaceMovesLeftWithoutErasingAndStopsAtTheEdge) {
     Screen& s = screen();
     s.setWindow({5, 1, 20, 5});
