@@ -123,18 +123,14 @@ case $case in
     tmx send-keys -t game n
     wait_gone "Quit the game"
     [ "$(screen)" = "$before_popup" ] || fail "the screen after the pop-up differs from the screen before it"
-    tmx send-keys -t game F10
-    wait_for "Quit the game"
-    tmx send-keys -t game y
+    quit_game
     expected=0
     ;;
   small_start)
     wait_for "at least 80 x 25"
     tmx resize-window -t game -x 80 -y 25
     start_playing
-    tmx send-keys -t game F10
-    wait_for "Quit the game"
-    tmx send-keys -t game y
+    quit_game
     expected=0
     ;;
   odd_keys)
@@ -145,22 +141,14 @@ case $case in
       tmx send-keys -t game -H $bytes
     done
     tmx send-keys -t game Enter
-    tmx send-keys -t game -l "look"
-    tmx send-keys -t game Enter
-    wait_for "Your Command? look"
-    tmx send-keys -t game F10
-    wait_for "Quit the game"
-    tmx send-keys -t game y
+    play look
+    quit_game
     expected=0
     ;;
   redirected)
     start_playing
-    tmx send-keys -t game -l "look"
-    tmx send-keys -t game Enter
-    wait_for "Your Command? look"
-    tmx send-keys -t game F10
-    wait_for "Quit the game"
-    tmx send-keys -t game y
+    play look
+    quit_game
     expected=0
     ;;
   *) fail "unknown case" ;;

@@ -32,12 +32,8 @@ screen | grep -qF "Your Command?" && fail "the game's screen stayed while it was
 tmx send-keys -t shell -l "fg"
 tmx send-keys -t shell Enter
 wait_for "Your Command?"
-tmx send-keys -t shell -l "look"
-tmx send-keys -t shell Enter
-wait_for "Your Command? look"
-tmx send-keys -t shell F10
-wait_for "Quit the game"
-tmx send-keys -t shell y
+play look
+quit_game
 wait_gone "Your Command?"
 # The status of fg is the game's.
 tmx send-keys -t shell -l "echo \$? >$work/status"

@@ -51,3 +51,17 @@ wait_file() {
   done
   fail "${2:-$1 was never written}"
 }
+
+# A command typed at the game's prompt, waited for until the game shows it.
+play() {
+  tmx send-keys -t "$pane" -l "$1"
+  tmx send-keys -t "$pane" Enter
+  wait_for "Your Command? $1"
+}
+
+# F10 and "y": the game's own way out.
+quit_game() {
+  tmx send-keys -t "$pane" F10
+  wait_for "Quit the game"
+  tmx send-keys -t "$pane" y
+}

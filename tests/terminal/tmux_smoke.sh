@@ -30,9 +30,7 @@ wait_for "Press ENTER to start"
 quit() {
     tmx send-keys -t smoke Enter
     wait_for "Your Command?"
-    tmx send-keys -t smoke F10
-    wait_for "Quit the game"
-    tmx send-keys -t smoke y
+    quit_game
 }
 
 case $how in
