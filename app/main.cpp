@@ -6,14 +6,15 @@
 #include <optional>
 
 #include "app/options.hpp"
-#include "app/subsystems.hpp"
-#include "core/turn_loop.hpp"
-#include "core/world.hpp"
+#include "core/data_files.hpp"
+#include "game/register.hpp"
+#include "game/turn_loop.hpp"
 #include "platform/plain/plain.hpp"
 #include "platform/platform.hpp"
 #include "platform/sound/audio_speaker.hpp"
 #include "platform/sound/wav_speaker.hpp"
 #include "platform/terminal/terminal.hpp"
+#include "world/records.hpp"
 
 namespace {
 
@@ -88,10 +89,10 @@ int play(const app::Options& o) {
         setUpSpeaker(m, o);
         platform::setFast(o.fast);
         platform::seedRandom(o.seed);
-        core::setEventsEnabled(o.events);
-        app::registerSubsystems();
-        core::startRun();
-        core::runGames();
+        game::setEventsEnabled(o.events);
+        game::registerSubsystems();
+        game::startRun();
+        game::runGames();
     } catch (const std::exception& e) {
         m.shutDown();
         std::fprintf(stderr, "brindlemoor: %s\n", e.what());

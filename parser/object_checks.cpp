@@ -1,8 +1,9 @@
 #include "parser/object_checks.hpp"
 
-#include "core/world.hpp"
+#include "core/state.hpp"
 #include "parser/parser.hpp"
-#include "ui/windows.hpp"
+#include "toolkit/windows.hpp"
+#include "world/records.hpp"
 
 namespace bm::parser {
 
@@ -10,15 +11,16 @@ namespace {
 
 // No chain of containers in a sound world is longer than the number of
 // objects; a longer one can only be a cycle in damaged data.
-constexpr int MAX_DEPTH = core::OBJECT_COUNT;
+constexpr int MAX_DEPTH = world::OBJECT_COUNT;
 
-bool isObject(int object) { return object >= 0 && object < core::OBJECT_COUNT; }
+bool isObject(int object) { return object >= 0 && object < world::OBJECT_COUNT; }
 
 bool reachesPlayer(int location) {
-    return location == core::LOC_CARRIED || location == core::currentRoom || location == core::LOC_EVERYWHERE;
+    return location == world::LOC_CARRIED || location == core::currentRoom ||
+           location == world::LOC_EVERYWHERE;
 }
 
-bool carriedAt(int location) { return location == core::LOC_CARRIED; }
+bool carriedAt(int location) { return location == world::LOC_CARRIED; }
 
 // Follows the object out through open containers until `reached` says yes to
 // a location; a closed container or any other place ends the search.
@@ -42,7 +44,7 @@ bool isCarried(int object) { return reachableThrough(object, carriedAt); }
 
 bool checkHeld(int object) {
     if (isObject(object) && core::inHand(object)) return true;
-    if (object == objectNumber) ui::writeLine("You don't have the " + nounText + "!");
+    if (object == objectNumber) toolkit::writeLine("You don't have the " + nounText + "!");
     return false;
 }
 

@@ -6,20 +6,19 @@
 #include <string>
 #include <string_view>
 
-#include "parser/vocabulary.hpp"
+#include "world/vocabulary.hpp"
 
 namespace bm::parser {
 
 inline constexpr int16_t ALL_OBJECTS = 151;
 
-// Particles.
-namespace particle {
-inline constexpr int IT = 1, TO = 2, ALL = 3, WITH = 4, AT = 5, ON = 6, UNDER = 7, IN = 8, THROUGH = 9,
-                     BEHIND = 10, OUT = 11, FOR = 12, DOWN = 13, OFF = 14, UP = 15;
-}
+// The game's vocabulary, built at each game start from the world in play.
+extern world::Vocabulary vocabulary;
+void buildVocabulary();  // a name that does not fit stops the run (status 2)
+std::string withIndefiniteArticle(std::string_view name);
 
 extern std::string commandLine;
-extern VocabEntry lastMatch;
+extern world::VocabEntry lastMatch;
 extern std::string verbText;
 extern int16_t verbNumber;
 extern std::string nounText;

@@ -7,8 +7,10 @@
 #include <initializer_list>
 #include <string>
 
-#include "core/world.hpp"
+#include "core/state.hpp"
 #include "tests/support/game_harness.hpp"
+#include "world/ids.hpp"
+#include "world/records.hpp"
 
 namespace bm::testing {
 
@@ -22,17 +24,17 @@ inline std::string aboutText(int object) { return "Object " + std::to_string(obj
 class ActionsTest : public ::testing::Test {
 protected:
     // Names object n and puts it at `location`, with weight and size 1.
-    core::GameObject& place(int n, const std::string& name, int location) {
-        core::GameObject& o = game.place(n, name, static_cast<int16_t>(location));
+    world::GameObject& place(int n, const std::string& name, int location) {
+        world::GameObject& o = game.place(n, name, static_cast<int16_t>(location));
         o.weight = 1;
         o.size = 1;
         return o;
     }
 
     // An open container that accepts the given objects.
-    core::GameObject& container(int n, const std::string& name, int location, std::initializer_list<int> fits,
-                                int capacity = 100) {
-        core::GameObject& o = place(n, name, location);
+    world::GameObject& container(int n, const std::string& name, int location,
+                                 std::initializer_list<int> fits, int capacity = 100) {
+        world::GameObject& o = place(n, name, location);
         for (int f : fits)
             o.setFits(f);
         o.capacity = static_cast<int16_t>(capacity);
@@ -43,7 +45,7 @@ protected:
     // Puts `count` nameless objects of weight `weight` each into the player's hands.
     void carryFillers(int count, int weight = 1) {
         for (int i = 0; i < count; ++i)
-            place(120 + i, "", core::LOC_CARRIED).weight = static_cast<int16_t>(weight);
+            place(120 + i, "", world::LOC_CARRIED).weight = static_cast<int16_t>(weight);
     }
 
     // What one command printed after its prompt line (and the empty line

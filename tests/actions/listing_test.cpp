@@ -1,11 +1,13 @@
-#include "actions/actions.hpp"
-#include "core/world.hpp"
+#include "core/state.hpp"
 #include "fixture.hpp"
+#include "game/verbs/actions.hpp"
+#include "world/ids.hpp"
+#include "world/records.hpp"
 
 namespace bm::testing {
 namespace {
 
-namespace obj = core::obj;
+namespace obj = world::obj;
 using core::objects;
 
 class Listing : public ActionsTest {};
@@ -13,9 +15,9 @@ class Listing : public ActionsTest {};
 TEST_F(Listing, InventoryOfNothing) { EXPECT_EQ(command("i"), "You are carrying:\n nothing!\n"); }
 
 TEST_F(Listing, InventoryShowsNoContentsOfCarriedContainers) {
-    container(obj::BOX, "box", core::LOC_CARRIED, {obj::EGG});
+    container(obj::BOX, "box", world::LOC_CARRIED, {obj::EGG});
     place(obj::EGG, "egg", -obj::BOX);
-    place(obj::WINE, "wine", core::LOC_CARRIED);
+    place(obj::WINE, "wine", world::LOC_CARRIED);
     EXPECT_EQ(command("inventory"), "You are carrying:\n  wine\n  a box\n");
     EXPECT_EQ(command("look in box"), "The box contains:\n  an egg\n");
 }

@@ -1,12 +1,14 @@
 #include <string>
 
-#include "core/world.hpp"
+#include "core/state.hpp"
 #include "fixture.hpp"
+#include "world/ids.hpp"
+#include "world/records.hpp"
 
 namespace bm::testing {
 namespace {
 
-namespace obj = core::obj;
+namespace obj = world::obj;
 using core::objects;
 
 class Look : public ActionsTest {};
@@ -83,7 +85,7 @@ TEST_F(Look, LookInListsALidlessContainerWhateverItsOpenFlag) {
 
 TEST_F(Look, TheDarkStopsAllButPlainLook) {
     core::rooms[1].dark = 1;
-    place(obj::BRASS_KEY, "key", core::LOC_CARRIED);
+    place(obj::BRASS_KEY, "key", world::LOC_CARRIED);
     for (const char* line : {"examine key", "look in key", "move key", "search for key", "look at key"})
         EXPECT_EQ(command(line), "It's too dark.\n") << line;
     EXPECT_EQ(command("look"), "");
@@ -121,24 +123,24 @@ TEST_P(Reading, ByObject) {
 INSTANTIATE_TEST_SUITE_P(
     Objects, Reading,
     ::testing::Values(
-        ReadCase{obj::MAG, "mag", core::LOC_CARRIED, 1, "read mag", entryText(34)},
+        ReadCase{obj::MAG, "mag", world::LOC_CARRIED, 1, "read mag", entryText(34)},
         ReadCase{obj::MAG, "mag", 1, 1, "read mag", "You don't have the mag!\n"},
         ReadCase{obj::CRYSTAL_BALL, "crystal ball", 1, 1, "look in crystal ball",
                  "You don't have the crystal ball!\n"},
-        ReadCase{obj::CRYSTAL_BALL, "crystal ball", core::LOC_CARRIED, 1, "look in ball", entryText(1)},
-        ReadCase{obj::BINOCULARS, "binoculars", core::LOC_CARRIED, 1, "look through binoculars",
+        ReadCase{obj::CRYSTAL_BALL, "crystal ball", world::LOC_CARRIED, 1, "look in ball", entryText(1)},
+        ReadCase{obj::BINOCULARS, "binoculars", world::LOC_CARRIED, 1, "look through binoculars",
                  "Everything you look at suddenly seems to be much closer!\n"},
-        ReadCase{obj::SCROLL, "scroll", core::LOC_CARRIED, 1, "read scroll", aboutText(obj::SCROLL)},
+        ReadCase{obj::SCROLL, "scroll", world::LOC_CARRIED, 1, "read scroll", aboutText(obj::SCROLL)},
         ReadCase{obj::TRUNK, "trunk", 1, 1, "look in trunk",
                  "That is not possible, this trunk is definitely closed!\n"},
         ReadCase{obj::MIRROR, "mirror", 1, 1, "look in mirror",
                  "The face of a very handsome adventurer is reflected in the mirror !\n"},
         ReadCase{112, "sign", 43, 43, "read sign", entryText(31)},
         ReadCase{112, "sign", 1, 1, "read sign", "You don't have the sign!\n"},
-        ReadCase{112, "sign", core::LOC_CARRIED, 1, "read sign", entryText(31)},
-        ReadCase{134, "view", core::LOC_EVERYWHERE, 22, "look through view", entryText(46)},
-        ReadCase{134, "view", core::LOC_EVERYWHERE, 1, "look through view", ""},
-        ReadCase{obj::BRASS_KEY, "key", core::LOC_CARRIED, 1, "read key",
+        ReadCase{112, "sign", world::LOC_CARRIED, 1, "read sign", entryText(31)},
+        ReadCase{134, "view", world::LOC_EVERYWHERE, 22, "look through view", entryText(46)},
+        ReadCase{134, "view", world::LOC_EVERYWHERE, 1, "look through view", ""},
+        ReadCase{obj::BRASS_KEY, "key", world::LOC_CARRIED, 1, "read key",
                  "You can't do that with the key.\n"}));
 
 TEST_F(Look, TheMirrorShowsNoOneInTheCape) {
@@ -149,17 +151,17 @@ TEST_F(Look, TheMirrorShowsNoOneInTheCape) {
 
 TEST_F(Look, MovingThePaintingShowsThePanel) {
     place(obj::PAINTING, "painting", 1);
-    place(obj::PANEL, "panel", core::LOC_GONE);
+    place(obj::PANEL, "panel", world::LOC_GONE);
     place(obj::DOG, "dog", 1);
     EXPECT_EQ(command("move painting"), "The dog's angry growl changes your mind for you !\n");
-    EXPECT_EQ(objects[obj::PANEL].location, core::LOC_GONE);
+    EXPECT_EQ(objects[obj::PANEL].location, world::LOC_GONE);
     core::dogCalmTurns = 3;
     EXPECT_EQ(command("look behind painting"), "You see a CLEVERLY hidden panel!\n");
     EXPECT_EQ(objects[obj::PANEL].location, 1);
 }
 
 TEST_F(Look, BehindThingsByWhereTheyAre) {
-    place(obj::BRASS_KEY, "key", core::LOC_CARRIED);
+    place(obj::BRASS_KEY, "key", world::LOC_CARRIED);
     EXPECT_EQ(command("move key"), "There is an adventurer behind the key.\n");
     place(CURTAIN, "curtain", 1);
     EXPECT_EQ(command("move curtain"), "You slowly move the curtain, but you can't see into the hut.\n");
@@ -170,10 +172,10 @@ TEST_F(Look, BehindThingsByWhereTheyAre) {
 
 TEST_F(Look, SearchingTheBedroomWithTheDiary) {
     core::currentRoom = 5;
-    place(obj::DIARY, "diary", core::LOC_CARRIED);
+    place(obj::DIARY, "diary", world::LOC_CARRIED);
     EXPECT_EQ(command("search for scroll"),
               "There seems to be a spell-buster scroll hidden under the blankets in the bed!\n");
-    EXPECT_EQ(objects[obj::SPELL_BUSTER].location, core::LOC_GONE);
+    EXPECT_EQ(objects[obj::SPELL_BUSTER].location, world::LOC_GONE);
     core::currentRoom = 1;
     EXPECT_EQ(command("search for scroll"), "That's your job, not mine!\n");
 }

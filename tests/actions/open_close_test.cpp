@@ -1,20 +1,22 @@
 #include <string>
 
-#include "actions/actions.hpp"
-#include "core/world.hpp"
+#include "core/state.hpp"
 #include "fixture.hpp"
+#include "game/verbs/actions.hpp"
 #include "parser/parser.hpp"
+#include "world/ids.hpp"
+#include "world/records.hpp"
 
 namespace bm::testing {
 namespace {
 
-namespace obj = core::obj;
+namespace obj = world::obj;
 using core::objects;
 
 class OpenClose : public ActionsTest {};
 
 TEST_F(OpenClose, OrdinaryLids) {
-    core::GameObject& box = place(obj::BOX, "box", 1);
+    world::GameObject& box = place(obj::BOX, "box", 1);
     box.hasLid = 1;
     EXPECT_EQ(command("open box"), "The box is now open.\n");
     EXPECT_TRUE(box.open);
@@ -39,17 +41,17 @@ TEST_F(OpenClose, InTheDarkOnlyWhatIsInHandOpens) {
     core::rooms[1].dark = 1;
     place(obj::BOX, "box", 1).hasLid = 1;
     EXPECT_EQ(command("open box"), "It's too dark.\n");
-    objects[obj::BOX].location = core::LOC_CARRIED;
+    objects[obj::BOX].location = world::LOC_CARRIED;
     EXPECT_EQ(command("open box"), "The box is now open.\n");
     EXPECT_EQ(command("close box"), "It's too dark.\n");
 }
 
 TEST_F(OpenClose, ThePanelNeedsTheBrassKeyInHand) {
     place(obj::PANEL, "panel", 1).hasLid = 1;
-    container(obj::BOX, "box", core::LOC_CARRIED, {obj::BRASS_KEY});
+    container(obj::BOX, "box", world::LOC_CARRIED, {obj::BRASS_KEY});
     place(obj::BRASS_KEY, "key", -obj::BOX);
     EXPECT_EQ(command("open panel"), "You don't have the appropriate key.\n");
-    objects[obj::BRASS_KEY].location = core::LOC_CARRIED;
+    objects[obj::BRASS_KEY].location = world::LOC_CARRIED;
     EXPECT_EQ(command("open panel"), entryText(5));
     EXPECT_EQ(command("close panel"), "The safe door swings shut and locks automatically.\n");
     EXPECT_FALSE(objects[obj::PANEL].open);
@@ -68,29 +70,29 @@ TEST_F(OpenClose, TheDogGuardsThePanelAndTheLock) {
 }
 
 TEST_F(OpenClose, TheCockyLeavesItsOpenCage) {
-    core::GameObject& cage = place(CAGE, "cage", 1);
+    world::GameObject& cage = place(CAGE, "cage", 1);
     cage.hasLid = 1;
     cage.open = 1;
     place(obj::COCKY, "cocky", 1);
     EXPECT_EQ(command("open cage"), entryText(21));
-    EXPECT_EQ(objects[obj::COCKY].location, core::LOC_GONE);
+    EXPECT_EQ(objects[obj::COCKY].location, world::LOC_GONE);
     EXPECT_EQ(command("open cage"), "It's already open.\n");
 }
 
 TEST_F(OpenClose, TheTrunk) {
     place(obj::TRUNK, "trunk", 1).hasLid = 1;
-    place(obj::RING, "ring", core::LOC_CARRIED);
-    place(obj::WRECKED_TRUNK, "wrecked trunk", core::LOC_GONE);
+    place(obj::RING, "ring", world::LOC_CARRIED);
+    place(obj::WRECKED_TRUNK, "wrecked trunk", world::LOC_GONE);
     EXPECT_EQ(command("open trunk"), "The old trunk's hinges have rusted shut.\n");
     EXPECT_EQ(command("break trunk"), "You try, but you're just not strong enough!\n");
     objects[obj::RING].worn = 1;
     EXPECT_EQ(command("break into the trunk"), entryText(10));
-    EXPECT_EQ(objects[obj::TRUNK].location, core::LOC_GONE);
+    EXPECT_EQ(objects[obj::TRUNK].location, world::LOC_GONE);
     EXPECT_EQ(objects[obj::WRECKED_TRUNK].location, 1);
 }
 
 TEST_F(OpenClose, TheWreckedTrunkStaysOpen) {
-    core::GameObject& wreck = place(obj::WRECKED_TRUNK, "wrecked trunk", 1);
+    world::GameObject& wreck = place(obj::WRECKED_TRUNK, "wrecked trunk", 1);
     wreck.hasLid = 1;
     wreck.open = 1;
     EXPECT_EQ(command("close broken trunk"), "This trunk is beyond closing!\n");
@@ -125,7 +127,7 @@ protected:
         game.backend().clearText();
         parser::commandLine = "to " + number + " ";
         core::commandOk = true;
-        actions::setDial();
+        game::setDial();
         return game.backend().lines();
     }
 };
@@ -174,7 +176,7 @@ TEST_F(Dial, NegativeNumbers) {
 TEST_F(Dial, TheRightCombinationHandsOverTheScroll) {
     carryFillers(12);
     EXPECT_EQ(command("set dial to 417"), entryText(7));
-    EXPECT_EQ(objects[obj::SCROLL].location, core::LOC_CARRIED);
+    EXPECT_EQ(objects[obj::SCROLL].location, world::LOC_CARRIED);
     EXPECT_TRUE(objects[obj::LOCK].open);
     EXPECT_EQ(command("turn dial to 417"), "Do we enjoy playing with locks that are already open?\n");
 }

@@ -1,27 +1,29 @@
 #include <string>
 #include <vector>
 
-#include "core/world.hpp"
+#include "core/state.hpp"
 #include "fixture.hpp"
+#include "world/ids.hpp"
+#include "world/records.hpp"
 
 namespace bm::testing {
 namespace {
 
-namespace obj = core::obj;
+namespace obj = world::obj;
 using core::objects;
 
 class Potion : public ActionsTest {
 protected:
     void SetUp() override {
         ActionsTest::SetUp();
-        place(obj::KNIFE, "knife", core::LOC_CARRIED);
+        place(obj::KNIFE, "knife", world::LOC_CARRIED);
         place(obj::BOWL, "bowl", 1);
         place(obj::FLOWER, "flower", 1);
-        place(obj::TAHINI, "tahini", core::LOC_CARRIED);
-        place(obj::CONE, "cone", core::LOC_CARRIED);
-        place(obj::BRANDY, "brandy", core::LOC_CARRIED);
-        place(obj::MIXTURE, "mixture", core::LOC_GONE);
-        place(obj::HOARD, "hoard", core::LOC_GONE);
+        place(obj::TAHINI, "tahini", world::LOC_CARRIED);
+        place(obj::CONE, "cone", world::LOC_CARRIED);
+        place(obj::BRANDY, "brandy", world::LOC_CARRIED);
+        place(obj::MIXTURE, "mixture", world::LOC_GONE);
+        place(obj::HOARD, "hoard", world::LOC_GONE);
     }
 };
 
@@ -37,8 +39,8 @@ TEST_F(Potion, TheWholeRecipeInOrder) {
               "You hesitantly smear the sticky concoction into your hair, hopeing this will\n"
               "really work, and isn't just a bad joke !\n");
     for (int ingredient : {obj::FLOWER, obj::TAHINI, obj::CONE, obj::BRANDY})
-        EXPECT_EQ(objects[ingredient].location, core::LOC_GONE) << ingredient;
-    EXPECT_EQ(objects[obj::MIXTURE].location, core::LOC_CARRIED);
+        EXPECT_EQ(objects[ingredient].location, world::LOC_GONE) << ingredient;
+    EXPECT_EQ(objects[obj::MIXTURE].location, world::LOC_CARRIED);
 
     EXPECT_EQ(command("chant"), "The Brindlemoor Hoard does not seem to be around here !\n");
     game.clearTones();
@@ -62,7 +64,7 @@ class StepsOutOfOrder : public Potion, public ::testing::WithParamInterface<Step
 TEST_P(StepsOutOfOrder, AreRefused) {
     EXPECT_EQ(command(GetParam().line), std::string(GetParam().refusal) + "\n");
     for (int ingredient : {obj::TAHINI, obj::CONE, obj::BRANDY})
-        EXPECT_EQ(objects[ingredient].location, core::LOC_CARRIED);
+        EXPECT_EQ(objects[ingredient].location, world::LOC_CARRIED);
 }
 
 INSTANTIATE_TEST_SUITE_P(Recipe, StepsOutOfOrder,
@@ -74,7 +76,7 @@ INSTANTIATE_TEST_SUITE_P(Recipe, StepsOutOfOrder,
 
 TEST_F(Potion, OnlyWhatIsInHandGoesIn) {
     objects[obj::FLOWER].location = -obj::BOWL;
-    container(obj::BOX, "box", core::LOC_CARRIED, {obj::TAHINI});
+    container(obj::BOX, "box", world::LOC_CARRIED, {obj::TAHINI});
     objects[obj::TAHINI].location = -obj::BOX;
     EXPECT_EQ(command("pour tahini"), "pour, pour, pour ! (Pretty poor, eh ?)\n");
 }
@@ -104,11 +106,11 @@ TEST_F(Potion, Cutting) {
 class Spells : public ActionsTest {};
 
 TEST_F(Spells, TheWandTheStaffAndTheMagicWord) {
-    place(obj::WAND, "wand", core::LOC_CARRIED);
-    place(obj::STAFF, "staff", core::LOC_CARRIED);
+    place(obj::WAND, "wand", world::LOC_CARRIED);
+    place(obj::STAFF, "staff", world::LOC_CARRIED);
     place(obj::SCROLL, "scroll", 1);
     EXPECT_EQ(command("point wand"), "You hear a faint crackling sound !\n");
-    objects[obj::SCROLL].location = core::LOC_CARRIED;
+    objects[obj::SCROLL].location = world::LOC_CARRIED;
     EXPECT_EQ(command("point wand"),
               "The scroll disappears in a puff of smoke!....try the staff of interpretation!\n");
     EXPECT_EQ(objects[obj::SCROLL].location, 9);
@@ -124,11 +126,11 @@ TEST_F(Spells, TheWandTheStaffAndTheMagicWord) {
 }
 
 TEST_F(Spells, HeatingTheSpellBuster) {
-    place(obj::SPELL_BUSTER, "buster", core::LOC_CARRIED);
+    place(obj::SPELL_BUSTER, "buster", world::LOC_CARRIED);
     EXPECT_EQ(command("heat"), "You don't seem to have the correct items!\n");
     core::matchTurns = 2;
     EXPECT_EQ(command("hold buster over flame"), entryText(12));
-    EXPECT_EQ(objects[obj::SPELL_BUSTER].location, core::LOC_GONE);
+    EXPECT_EQ(objects[obj::SPELL_BUSTER].location, world::LOC_GONE);
 }
 
 }  // namespace

@@ -1,13 +1,15 @@
 #include <set>
 #include <string>
 
-#include "core/world.hpp"
+#include "core/state.hpp"
 #include "fixture.hpp"
+#include "world/ids.hpp"
+#include "world/records.hpp"
 
 namespace bm::testing {
 namespace {
 
-namespace obj = core::obj;
+namespace obj = world::obj;
 using core::objects;
 
 const std::set<std::string> putAnswers{"OK, consider it put.\n", "Wow, it actually fits!\n", "Well put!\n"};
@@ -17,7 +19,7 @@ protected:
     void SetUp() override {
         ActionsTest::SetUp();
         container(obj::BOX, "box", 1, {obj::BRASS_KEY, obj::KNIFE}, 10).hasLid = 1;
-        place(obj::BRASS_KEY, "key", core::LOC_CARRIED).size = 4;
+        place(obj::BRASS_KEY, "key", world::LOC_CARRIED).size = 4;
     }
 };
 
@@ -99,13 +101,13 @@ TEST_F(Put, AllAsTheTargetIsRefusedByTheParser) {
 TEST_F(Put, ShortFormsDrop) {
     EXPECT_EQ(command("put key down"), "Dropped.\n");
     EXPECT_EQ(objects[obj::BRASS_KEY].location, 1);
-    objects[obj::BRASS_KEY].location = core::LOC_CARRIED;
+    objects[obj::BRASS_KEY].location = world::LOC_CARRIED;
     EXPECT_EQ(command("put down key"), "Dropped.\n");
     EXPECT_EQ(objects[obj::BRASS_KEY].location, 1);
 }
 
 TEST_F(Put, ShortFormsWear) {
-    place(obj::CAPE, "cape", core::LOC_CARRIED);
+    place(obj::CAPE, "cape", world::LOC_CARRIED);
     EXPECT_EQ(command("put on cape"), "You are now invisible!\n");
     EXPECT_TRUE(objects[obj::CAPE].worn);
     objects[obj::CAPE].worn = 0;
@@ -114,7 +116,7 @@ TEST_F(Put, ShortFormsWear) {
 }
 
 TEST_F(Put, ShortFormPutsOutTheMatch) {
-    place(obj::MATCH, "match", core::LOC_CARRIED);
+    place(obj::MATCH, "match", world::LOC_CARRIED);
     core::matchTurns = 4;
     EXPECT_EQ(command("put match out"), "You blow out the burning match amd throw it away.\n");
     EXPECT_EQ(core::matchTurns, 0);
@@ -127,7 +129,7 @@ TEST_F(Put, TheHeaterBurnsWhatGoesIn) {
     ASSERT_GT(out.size(), burst.size());
     EXPECT_EQ(putAnswers.count(out.substr(0, out.size() - burst.size())), 1u);
     EXPECT_EQ(out.substr(out.size() - burst.size()), burst);
-    EXPECT_EQ(objects[obj::BRASS_KEY].location, core::LOC_GONE);
+    EXPECT_EQ(objects[obj::BRASS_KEY].location, world::LOC_GONE);
 }
 
 TEST_F(Put, TheLongFormNeedsLight) {

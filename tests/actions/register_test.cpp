@@ -1,7 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "actions/actions.hpp"
-#include "core/turn_loop.hpp"
+#include "core/dispatch.hpp"
+#include "game/turn_loop.hpp"
+#include "game/verbs/actions.hpp"
 #include "tests/support/game_harness.hpp"
 
 namespace bm::testing {
@@ -16,32 +17,32 @@ struct Wiring {
 TEST(Registration, EachObjectVerbReachesItsOwnHandler) {
     GameHarness game;
     const Wiring wiring[] = {
-        {13, actions::look},
-        {14, actions::take},
-        {15, actions::drop},
-        {16, actions::examine},
-        {23, actions::lookIn},
-        {24, actions::lookBehind},
-        {25, actions::feed},
-        {28, actions::closeObject},
-        {29, actions::give},
-        {30, actions::wear},
-        {31, actions::takeOff},
-        {32, actions::openObject},
-        {36, actions::setDial},
-        {42, actions::pointWand},
-        {43, actions::useStaff},
-        {44, actions::sayMagicWord},
-        {50, actions::breakObject},
-        {51, actions::searchFor},
-        {53, actions::heatSpellBuster},
-        {54, actions::cut},
-        {55, actions::pourTahini},
-        {56, actions::crushCone},
-        {57, actions::addBrandy},
-        {58, actions::rubMixture},
-        {59, actions::chant},
-        {68, actions::put},
+        {13, game::look},
+        {14, game::take},
+        {15, game::drop},
+        {16, game::examine},
+        {23, game::lookIn},
+        {24, game::lookBehind},
+        {25, game::feed},
+        {28, game::closeObject},
+        {29, game::give},
+        {30, game::wear},
+        {31, game::takeOff},
+        {32, game::openObject},
+        {36, game::setDial},
+        {42, game::pointWand},
+        {43, game::useStaff},
+        {44, game::sayMagicWord},
+        {50, game::breakObject},
+        {51, game::searchFor},
+        {53, game::heatSpellBuster},
+        {54, game::cut},
+        {55, game::pourTahini},
+        {56, game::crushCone},
+        {57, game::addBrandy},
+        {58, game::rubMixture},
+        {59, game::chant},
+        {68, game::put},
     };
     for (const Wiring& w : wiring)
         EXPECT_EQ(core::handlerFor(w.verb), w.handler) << "verb " << w.verb;

@@ -1,11 +1,13 @@
-#include "core/world.hpp"
+#include "core/state.hpp"
 #include "fixture.hpp"
 #include "parser/parser.hpp"
+#include "world/ids.hpp"
+#include "world/records.hpp"
 
 namespace bm::testing {
 namespace {
 
-namespace obj = core::obj;
+namespace obj = world::obj;
 using core::objects;
 
 class TakeDrop : public ActionsTest {};
@@ -36,7 +38,7 @@ INSTANTIATE_TEST_SUITE_P(Limits, CarryingLimits,
 
 TEST_F(TakeDrop, ContentsOfACarriedContainerCountForNeither) {
     carryFillers(10, 5);
-    container(obj::BOX, "box", core::LOC_CARRIED, {obj::KNIFE}).weight = 0;
+    container(obj::BOX, "box", world::LOC_CARRIED, {obj::KNIFE}).weight = 0;
     place(obj::KNIFE, "knife", -obj::BOX).weight = 40;  // inside, so it weighs nothing
     place(obj::BRASS_KEY, "key", 1).weight = 2;
     EXPECT_EQ(command("take key"), "Taken.\n");
@@ -44,7 +46,7 @@ TEST_F(TakeDrop, ContentsOfACarriedContainerCountForNeither) {
 }
 
 TEST_F(TakeDrop, RefusalsInTheirOrder) {
-    core::GameObject& key = place(obj::BRASS_KEY, "key", core::LOC_CARRIED);
+    world::GameObject& key = place(obj::BRASS_KEY, "key", world::LOC_CARRIED);
     key.weight = 999;
     EXPECT_EQ(command("take key"), "You've got that already!\n");
     key.location = 1;
@@ -59,7 +61,7 @@ TEST_F(TakeDrop, TheCockyFliesOffEvenWithFullHands) {
     carryFillers(12);
     place(obj::COCKY, "cocky", 1);
     EXPECT_EQ(command("take cocky"), entryText(21));
-    EXPECT_EQ(objects[obj::COCKY].location, core::LOC_GONE);
+    EXPECT_EQ(objects[obj::COCKY].location, world::LOC_GONE);
 }
 
 TEST_F(TakeDrop, TakeAllAnswersEachListedObjectOnItsNameLine) {
@@ -112,15 +114,15 @@ TEST_P(OutOfAContainer, NeedsNeitherLightNorTheDogWhenCarried) {
 
 INSTANTIATE_TEST_SUITE_P(
     Reach, OutOfAContainer,
-    ::testing::Values(ReachCase{"carried, dark", core::LOC_CARRIED, true, false, "Taken.\n"},
-                      ReachCase{"carried, dog", core::LOC_CARRIED, false, true, "Taken.\n"},
+    ::testing::Values(ReachCase{"carried, dark", world::LOC_CARRIED, true, false, "Taken.\n"},
+                      ReachCase{"carried, dog", world::LOC_CARRIED, false, true, "Taken.\n"},
                       ReachCase{"in the room, dark", 1, true, false, "It's too dark.\n"},
                       ReachCase{"in the room, dog", 1, false, true,
                                 "The dog's angry growl changes your mind for you !\n"}));
 
 TEST_F(TakeDrop, DropPutsThingsDownOrIntoTheBoat) {
-    place(obj::BRASS_KEY, "key", core::LOC_CARRIED);
-    place(obj::KNIFE, "knife", core::LOC_CARRIED);
+    place(obj::BRASS_KEY, "key", world::LOC_CARRIED);
+    place(obj::KNIFE, "knife", world::LOC_CARRIED);
     EXPECT_EQ(command("drop key"), "Dropped.\n");
     EXPECT_EQ(objects[obj::BRASS_KEY].location, 1);
     core::currentRoom = 24;
@@ -129,31 +131,31 @@ TEST_F(TakeDrop, DropPutsThingsDownOrIntoTheBoat) {
 }
 
 TEST_F(TakeDrop, DropRefusals) {
-    container(obj::BOX, "box", core::LOC_CARRIED, {obj::BRASS_KEY});
+    container(obj::BOX, "box", world::LOC_CARRIED, {obj::BRASS_KEY});
     place(obj::BRASS_KEY, "key", -obj::BOX);
     EXPECT_EQ(command("drop key"), "You don't have the key!\n");
-    place(obj::OARS, "oars", core::LOC_CARRIED);
+    place(obj::OARS, "oars", world::LOC_CARRIED);
     core::currentRoom = 25;
     EXPECT_EQ(command("drop oars"), "I wouldn't do that here!\n");
-    EXPECT_EQ(objects[obj::OARS].location, core::LOC_CARRIED);
+    EXPECT_EQ(objects[obj::OARS].location, world::LOC_CARRIED);
     EXPECT_TRUE(core::commandOk);
 }
 
 TEST_F(TakeDrop, DroppingTheMatch) {
-    place(obj::MATCH, "match", core::LOC_CARRIED);
+    place(obj::MATCH, "match", world::LOC_CARRIED);
     EXPECT_EQ(command("drop match"), "Dropped.\n");
     EXPECT_EQ(objects[obj::MATCH].location, 1);
-    objects[obj::MATCH].location = core::LOC_CARRIED;
+    objects[obj::MATCH].location = world::LOC_CARRIED;
     core::matchTurns = 3;
     EXPECT_EQ(command("drop match"), "The match flutters to the ground and burns out.\n");
-    EXPECT_EQ(objects[obj::MATCH].location, core::LOC_GONE);
+    EXPECT_EQ(objects[obj::MATCH].location, world::LOC_GONE);
     EXPECT_EQ(core::matchTurns, 0);
 }
 
 TEST_F(TakeDrop, DropAll) {
     EXPECT_EQ(command("drop all"), "All you have is your sense of humour, and you're going to need that!\n");
-    place(obj::KNIFE, "knife", core::LOC_CARRIED);
-    place(obj::BRASS_KEY, "key", core::LOC_CARRIED);
+    place(obj::KNIFE, "knife", world::LOC_CARRIED);
+    place(obj::BRASS_KEY, "key", world::LOC_CARRIED);
     core::objects[obj::CAPE].worn = 1;
     place(obj::CAPE, "cape", -obj::BOX);
     EXPECT_EQ(command("drop all"), "knife: Dropped.\nkey: Dropped.\n");
@@ -161,7 +163,7 @@ TEST_F(TakeDrop, DropAll) {
 }
 
 TEST_F(TakeDrop, DropKeepsAWornThingWorn) {
-    place(obj::CAPE, "cape", core::LOC_CARRIED).worn = 1;
+    place(obj::CAPE, "cape", world::LOC_CARRIED).worn = 1;
     EXPECT_EQ(command("drop cape"), "Dropped.\n");
     EXPECT_TRUE(objects[obj::CAPE].worn);
 }

@@ -1,12 +1,14 @@
 #include <string>
 
-#include "core/world.hpp"
+#include "core/state.hpp"
 #include "fixture.hpp"
+#include "world/ids.hpp"
+#include "world/records.hpp"
 
 namespace bm::testing {
 namespace {
 
-namespace obj = core::obj;
+namespace obj = world::obj;
 using core::objects;
 
 class Wear : public ActionsTest {};
@@ -15,7 +17,7 @@ TEST_F(Wear, TheCape) {
     EXPECT_EQ(command("wear cape"), "Where cape?\n");
     place(obj::CAPE, "cape", 1);
     EXPECT_EQ(command("wear cape"), "You don't have the cape!\n");
-    objects[obj::CAPE].location = core::LOC_CARRIED;
+    objects[obj::CAPE].location = world::LOC_CARRIED;
     EXPECT_EQ(command("wear cape"), "You are now invisible!\n");
     EXPECT_EQ(command("wear cape"), "You already have that on, nit!\n");
     command("drop cape");
@@ -25,8 +27,8 @@ TEST_F(Wear, TheCape) {
 }
 
 TEST_F(Wear, TheRingAndOtherThings) {
-    place(obj::RING, "ring", core::LOC_CARRIED);
-    place(obj::BRASS_KEY, "key", core::LOC_CARRIED);
+    place(obj::RING, "ring", world::LOC_CARRIED);
+    place(obj::BRASS_KEY, "key", world::LOC_CARRIED);
     EXPECT_EQ(command("wear ring"), "You are now wearing a gold ring!\n");
     EXPECT_EQ(command("remove ring"), "OK.\n");
     EXPECT_EQ(command("wear key"), "Wearing a key is not very fashionable!\n");
@@ -40,7 +42,7 @@ class Give : public ActionsTest {
 protected:
     void SetUp() override {
         ActionsTest::SetUp();
-        place(obj::DOG_FOOD, "bag", core::LOC_CARRIED);
+        place(obj::DOG_FOOD, "bag", world::LOC_CARRIED);
         place(obj::DOG, "dog", 1).alive = 1;
     }
 };
@@ -49,7 +51,7 @@ class GiveFood : public Give, public ::testing::WithParamInterface<const char*> 
 
 TEST_P(GiveFood, CalmsTheDog) {
     EXPECT_EQ(command(GetParam()), entryText(3)) << GetParam();
-    EXPECT_EQ(objects[obj::DOG_FOOD].location, core::LOC_GONE);
+    EXPECT_EQ(objects[obj::DOG_FOOD].location, world::LOC_GONE);
     EXPECT_EQ(core::dogCalmTurns, 5);
     EXPECT_TRUE(core::commandOk);
 }
@@ -73,39 +75,39 @@ TEST_F(Give, DogFoodIsTheFood) {
 
 TEST_F(Give, TwoNounsInTheWrongOrder) {
     EXPECT_EQ(command("give food dog"), "You don't have the dog!\n");
-    EXPECT_EQ(objects[obj::DOG_FOOD].location, core::LOC_CARRIED);
+    EXPECT_EQ(objects[obj::DOG_FOOD].location, world::LOC_CARRIED);
 }
 
 TEST_F(Give, DeclinedGiftsDoNotCount) {
-    place(obj::KNIFE, "knife", core::LOC_CARRIED);
+    place(obj::KNIFE, "knife", world::LOC_CARRIED);
     place(BENCH, "bench", 1);
     EXPECT_EQ(command("give knife to dog"), "The dog seems unimpressed.\n");
     EXPECT_FALSE(core::commandOk);
     EXPECT_EQ(command("give knife to bench"), "Interesting concept!!\n");
     EXPECT_FALSE(core::commandOk);
     EXPECT_EQ(command("give knife with dog"), "You're not making sense!!\n");
-    EXPECT_EQ(objects[obj::KNIFE].location, core::LOC_CARRIED);
+    EXPECT_EQ(objects[obj::KNIFE].location, world::LOC_CARRIED);
 }
 
 TEST_F(Give, TheEggForTheCombination) {
-    place(obj::EGG, "egg", core::LOC_CARRIED);
+    place(obj::EGG, "egg", world::LOC_CARRIED);
     place(obj::WOMAN, "woman", 1).alive = 1;
     core::safeCombination = 7;
     EXPECT_EQ(command("give egg to woman"), entryText(6) + "   remember is 7.\n");
-    EXPECT_EQ(objects[obj::EGG].location, core::LOC_GONE);
+    EXPECT_EQ(objects[obj::EGG].location, world::LOC_GONE);
 }
 
 TEST_F(Give, TheOrchidsForTheRing) {
-    place(obj::ORCHIDS, "orchids", core::LOC_CARRIED);
+    place(obj::ORCHIDS, "orchids", world::LOC_CARRIED);
     place(obj::MERMAID, "mermaid", 1).alive = 1;
-    place(obj::RING, "ring", core::LOC_GONE);
+    place(obj::RING, "ring", world::LOC_GONE);
     EXPECT_EQ(command("give flowers to mermaid"), entryText(9));
-    EXPECT_EQ(objects[obj::RING].location, core::LOC_CARRIED);
-    EXPECT_EQ(objects[obj::ORCHIDS].location, core::LOC_GONE);
+    EXPECT_EQ(objects[obj::RING].location, world::LOC_CARRIED);
+    EXPECT_EQ(objects[obj::ORCHIDS].location, world::LOC_GONE);
 }
 
 TEST_F(Give, ADrinkForTheMan) {
-    place(obj::BRANDY, "brandy", core::LOC_CARRIED);
+    place(obj::BRANDY, "brandy", world::LOC_CARRIED);
     place(obj::FISHERMAN, "man", 1).alive = 1;
     place(90, "hat", 1);
     EXPECT_EQ(command("give brandy to man"), entryText(17));
@@ -113,19 +115,19 @@ TEST_F(Give, ADrinkForTheMan) {
 }
 
 TEST_F(Give, ThePelicanComesOnlyToTheInvisible) {
-    place(obj::FISH, "fish", core::LOC_CARRIED);
+    place(obj::FISH, "fish", world::LOC_CARRIED);
     place(obj::PELICAN, "bird", 1).alive = 1;
-    place(obj::CAPE, "cape", core::LOC_CARRIED);
-    place(obj::BRASS_KEY, "key", core::LOC_GONE);
+    place(obj::CAPE, "cape", world::LOC_CARRIED);
+    place(obj::BRASS_KEY, "key", world::LOC_GONE);
     EXPECT_EQ(command("give fish to bird"),
               "The Pelican looks interested, but seems scared at the sight of you!\n");
-    EXPECT_EQ(objects[obj::FISH].location, core::LOC_CARRIED);
+    EXPECT_EQ(objects[obj::FISH].location, world::LOC_CARRIED);
     EXPECT_TRUE(core::commandOk);
     objects[obj::CAPE].worn = 1;
     EXPECT_EQ(command("give fish to bird"), entryText(4));
     EXPECT_EQ(objects[obj::BRASS_KEY].location, -obj::BOAT);
-    EXPECT_EQ(objects[obj::FISH].location, core::LOC_GONE);
-    EXPECT_EQ(objects[obj::PELICAN].location, core::LOC_GONE);
+    EXPECT_EQ(objects[obj::FISH].location, world::LOC_GONE);
+    EXPECT_EQ(objects[obj::PELICAN].location, world::LOC_GONE);
 }
 
 TEST_F(Give, FeedingTheCreatureAlone) {
@@ -135,10 +137,10 @@ TEST_F(Give, FeedingTheCreatureAlone) {
     EXPECT_EQ(command("feed dog"), "The dog doesn't appear to be hungry.\n");
     EXPECT_EQ(command("feed bench"), "I seriously doubt that a bench is likely to be hungry!\n");
     EXPECT_EQ(command("feed bird"), "You don't seem to have anything a pelican would fancy!\n");
-    place(obj::FISH, "fish", core::LOC_CARRIED);
+    place(obj::FISH, "fish", world::LOC_CARRIED);
     EXPECT_EQ(command("feed bird"), "The Pelican looks interested, but seems scared at the sight of you!\n");
     EXPECT_EQ(command("feed poodle"), entryText(47));
-    EXPECT_EQ(objects[obj::DOG_FOOD].location, core::LOC_GONE);
+    EXPECT_EQ(objects[obj::DOG_FOOD].location, world::LOC_GONE);
     EXPECT_EQ(command("feed poodle"), "You don't have anything that would interest a little poodle.\n");
 }
 

@@ -1,23 +1,29 @@
-#include "core/events.hpp"
+#include "game/events.hpp"
 
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-#include "core/world.hpp"
+#include "core/state.hpp"
 #include "tests/support/cocky_chatter.hpp"
 #include "tests/support/game_harness.hpp"
+#include "world/ids.hpp"
+#include "world/records.hpp"
 
 namespace bm::core {
 namespace {
+
+using world::GameObject;
+using world::ImageBytes;
+using world::WorldImage;
 
 using testing::GameHarness;
 using Tones = std::vector<std::string>;
 
 TEST(Events, Thunder) {
     GameHarness game;
-    thunderEvent();
+    game::thunderEvent();
     EXPECT_EQ(game.backend().lines(),
               "\n"
               "The ground beneath your feet suddenly seems to shake and you are frightened\n"
@@ -37,8 +43,11 @@ struct AttackCase {
 
 TEST(Events, AttacksBringTheCreature) {
     const AttackCase cases[] = {
-        {ratAttack, obj::RAT, "Text 37.\n", {"on 220", "wait 200", "on 110", "wait 200", "off"}},
-        {waspAttack, obj::WASP, "Text 41.\n", {"on 55", "wait 800", "off", "on 60", "wait 800", "off"}},
+        {game::ratAttack, world::obj::RAT, "Text 37.\n", {"on 220", "wait 200", "on 110", "wait 200", "off"}},
+        {game::waspAttack,
+         world::obj::WASP,
+         "Text 41.\n",
+         {"on 55", "wait 800", "off", "on 60", "wait 800", "off"}},
     };
     for (const AttackCase& c : cases) {
         GameHarness game;
@@ -58,8 +67,8 @@ TEST(Events, SharkInEveryBoatRoom) {
         for (uint32_t seed = 1; seed <= 3; ++seed) {
             GameHarness game(seed);
             currentRoom = room;
-            voicesOrShark();
-            EXPECT_EQ(game.object(obj::SHARK).location, room);
+            game::voicesOrShark();
+            EXPECT_EQ(game.object(world::obj::SHARK).location, room);
             EXPECT_TRUE(underAttack);
             EXPECT_EQ(game.backend().lines(), "Text 39.\n");
             EXPECT_EQ(game.tones().size(), 3u * 12u);  // twelve tones, each "on", "wait", "off"
@@ -70,7 +79,7 @@ TEST(Events, SharkInEveryBoatRoom) {
 TEST(Events, SharkTones) {
     GameHarness game;
     currentRoom = 25;
-    voicesOrShark();
+    game::voicesOrShark();
     Tones expected = {"on 110", "wait 600", "off", "on 140", "wait 400", "off",
                       "on 110", "wait 600", "off", "on 140", "wait 400", "off"};
     for (int i = 0; i < 4; ++i) {
@@ -96,8 +105,8 @@ TEST(Events, VoicesAndVisionsOnLandChangeNothing) {
         GameHarness game(seed);
         currentRoom = 19;  // by the water, but not in the boat
         const WorldImage before = currentWorld();
-        voicesOrShark();
-        EXPECT_EQ(encodeWorld(currentWorld()), encodeWorld(before));
+        game::voicesOrShark();
+        EXPECT_EQ(world::encodeWorld(currentWorld()), world::encodeWorld(before));
         EXPECT_FALSE(underAttack);
         const std::string out = game.backend().lines();
         int which = -1;
@@ -129,7 +138,7 @@ TEST(Events, Riddle) {
     for (const Case& c : cases) {
         GameHarness game;
         game.backend().pushLine(c.answer);
-        riddle();
+        game::riddle();
         EXPECT_EQ(game.backend().lines(), std::string("\nText 45.\n") + c.reply) << c.answer;
         EXPECT_EQ(game.tones(), (Tones{"on 440", "wait 200", "off"}));
     }
@@ -138,7 +147,7 @@ TEST(Events, Riddle) {
 TEST(Events, ThiefWithNothingToSteal) {
     GameHarness game;
     game.place(3, "net", 1);
-    thief();
+    game::thief();
     EXPECT_EQ(game.backend().lines(),
               "Text 43.\nHe was, however, greatly disappointed with his haul in this case!\n");
     EXPECT_EQ(game.object(3).location, 1);
@@ -147,14 +156,14 @@ TEST(Events, ThiefWithNothingToSteal) {
 
 TEST(Events, ThiefTakesWhatIsInHandWithItsContents) {
     GameHarness game;
-    game.place(1, "knife", LOC_CARRIED);
-    GameObject& box = game.place(15, "box", LOC_CARRIED);
+    game.place(1, "knife", world::LOC_CARRIED);
+    world::GameObject& box = game.place(15, "box", world::LOC_CARRIED);
     box.setFits(4);
     box.open = 1;
     game.place(4, "orchids", -15);
-    game.place(10, "cape", LOC_CARRIED).worn = 1;
+    game.place(10, "cape", world::LOC_CARRIED).worn = 1;
     game.place(3, "net", 1);
-    thief();
+    game::thief();
     EXPECT_EQ(game.backend().lines(), "Text 43.\nknife: \ncape: \nbox: \nStolen\n");
     EXPECT_EQ(game.object(1).location, 45);
     EXPECT_EQ(game.object(15).location, 45);
@@ -167,14 +176,14 @@ TEST(Events, ThiefTakesWhatIsInHandWithItsContents) {
 TEST(Events, CockyChattersOnlyWhenPresent) {
     {
         GameHarness game;
-        game.place(obj::COCKY, "cocky", 2);
-        cockyChatter();
+        game.place(world::obj::COCKY, "cocky", 2);
+        game::cockyChatter();
         EXPECT_EQ(game.backend().lines(), "");
     }
     for (uint32_t seed = 1; seed <= 10; ++seed) {
         GameHarness game(seed);
-        game.place(obj::COCKY, "cocky", 1);
-        cockyChatter();
+        game.place(world::obj::COCKY, "cocky", 1);
+        game::cockyChatter();
         EXPECT_TRUE(testing::isCockyChatter(game.backend().lines())) << game.backend().lines();
     }
 }
@@ -182,27 +191,27 @@ TEST(Events, CockyChattersOnlyWhenPresent) {
 TEST(Events, WandScattersACarriedThing) {
     {
         GameHarness game;
-        game.place(obj::WAND, "wand", 1);
-        wandMischief();
+        game.place(world::obj::WAND, "wand", 1);
+        game::wandMischief();
         EXPECT_EQ(game.backend().lines(), "");
-        EXPECT_EQ(game.object(obj::WAND).location, 1);
+        EXPECT_EQ(game.object(world::obj::WAND).location, 1);
     }
     for (uint32_t seed = 1; seed <= 20; ++seed) {
         GameHarness game(seed);
-        game.place(obj::WAND, "wand", LOC_CARRIED);
-        wandMischief();
+        game.place(world::obj::WAND, "wand", world::LOC_CARRIED);
+        game::wandMischief();
         EXPECT_EQ(game.backend().lines(), "\nText 15.\n\n");
-        EXPECT_GE(game.object(obj::WAND).location, 1);
-        EXPECT_LE(game.object(obj::WAND).location, 19);
+        EXPECT_GE(game.object(world::obj::WAND).location, 1);
+        EXPECT_LE(game.object(world::obj::WAND).location, 19);
     }
     for (uint32_t seed = 1; seed <= 20; ++seed) {
         GameHarness game(seed);
-        game.place(obj::WAND, "wand", LOC_CARRIED);
-        game.place(1, "knife", LOC_CARRIED);
+        game.place(world::obj::WAND, "wand", world::LOC_CARRIED);
+        game.place(1, "knife", world::LOC_CARRIED);
         game.place(3, "net", 30);
-        wandMischief();
-        const bool wandGone = game.object(obj::WAND).location != LOC_CARRIED;
-        const bool knifeGone = game.object(1).location != LOC_CARRIED;
+        game::wandMischief();
+        const bool wandGone = game.object(world::obj::WAND).location != world::LOC_CARRIED;
+        const bool knifeGone = game.object(1).location != world::LOC_CARRIED;
         EXPECT_NE(wandGone, knifeGone) << "exactly one carried thing goes";
         EXPECT_EQ(game.object(3).location, 30);
     }

@@ -1,11 +1,13 @@
-#include "core/light.hpp"
+#include "game/light.hpp"
 
 #include <gtest/gtest.h>
 
 #include <string>
 
-#include "core/world.hpp"
+#include "core/state.hpp"
 #include "tests/support/game_harness.hpp"
+#include "world/ids.hpp"
+#include "world/records.hpp"
 
 namespace bm::core {
 namespace {
@@ -14,13 +16,13 @@ using testing::GameHarness;
 
 TEST(Light, TooDarkOnlyInADarkRoomWithoutTheMatch) {
     GameHarness game;
-    EXPECT_FALSE(tooDark());
+    EXPECT_FALSE(game::tooDark());
     game.room(1).dark = 1;
     matchTurns = 1;
-    EXPECT_FALSE(tooDark());
+    EXPECT_FALSE(game::tooDark());
     EXPECT_EQ(game.backend().lines(), "");
     matchTurns = 0;
-    EXPECT_TRUE(tooDark());
+    EXPECT_TRUE(game::tooDark());
     EXPECT_EQ(game.backend().lines(), "It's too dark.\n");
     EXPECT_TRUE(darknessReported);
 }
@@ -71,18 +73,19 @@ struct StrikeCase {
 
 TEST(Light, StrikingTheMatch) {
     const StrikeCase cases[] = {
-        {LOC_CARRIED, LOC_CARRIED, "You carefully strike the only match you've got. Success!\n", 5},
-        {LOC_CARRIED, 1, "You don't seem to be holding anything to strike it on.\n", 0},
-        {LOC_CARRIED, -15, "You don't seem to be holding anything to strike it on.\n", 0},
-        {1, LOC_CARRIED, "You don't have the match!\n", 0},
+        {world::LOC_CARRIED, world::LOC_CARRIED, "You carefully strike the only match you've got. Success!\n",
+         5},
+        {world::LOC_CARRIED, 1, "You don't seem to be holding anything to strike it on.\n", 0},
+        {world::LOC_CARRIED, -15, "You don't seem to be holding anything to strike it on.\n", 0},
+        {1, world::LOC_CARRIED, "You don't have the match!\n", 0},
     };
     for (const StrikeCase& c : cases) {
         GameHarness game;
-        GameObject& box = game.place(15, "box", LOC_CARRIED);
+        world::GameObject& box = game.place(15, "box", world::LOC_CARRIED);
         box.setFits(46);
         box.open = 1;
-        game.place(obj::MATCH, "match", c.match);
-        game.place(obj::MATCHBOX, "matches", c.matchbox);
+        game.place(world::obj::MATCH, "match", c.match);
+        game.place(world::obj::MATCHBOX, "matches", c.matchbox);
         EXPECT_EQ(game.command("strike match"), c.answer);
         EXPECT_EQ(matchTurns, c.turns);
     }
@@ -97,8 +100,8 @@ TEST(Light, StrikingSomethingElse) {
 
 TEST(Light, StrikingAgainRenewsTheCountAndDescribesOnlyDarkRooms) {
     GameHarness game;
-    game.place(obj::MATCH, "match", LOC_CARRIED);
-    game.place(obj::MATCHBOX, "matches", LOC_CARRIED);
+    game.place(world::obj::MATCH, "match", world::LOC_CARRIED);
+    game.place(world::obj::MATCHBOX, "matches", world::LOC_CARRIED);
     game.room(1).visited = 1;
     describeRoom = false;
     matchTurns = 2;
@@ -114,18 +117,18 @@ TEST(Light, StrikingAgainRenewsTheCountAndDescribesOnlyDarkRooms) {
 
 TEST(Light, BlowingOutTheMatch) {
     GameHarness game;
-    game.place(obj::MATCH, "match", LOC_CARRIED);
+    game.place(world::obj::MATCH, "match", world::LOC_CARRIED);
     EXPECT_EQ(game.command("extinguish match"), "Really ?\n");
-    EXPECT_EQ(game.object(obj::MATCH).location, LOC_CARRIED);
+    EXPECT_EQ(game.object(world::obj::MATCH).location, world::LOC_CARRIED);
     matchTurns = 3;
     EXPECT_EQ(game.command("extinguish match"), "You blow out the burning match amd throw it away.\n");
     EXPECT_EQ(matchTurns, 0);
-    EXPECT_EQ(game.object(obj::MATCH).location, LOC_GONE);
+    EXPECT_EQ(game.object(world::obj::MATCH).location, world::LOC_GONE);
 }
 
 TEST(Light, BurningMatchThatIsNotInHandIsNotBlownOut) {
     GameHarness game;
-    game.place(obj::MATCH, "match", 1);
+    game.place(world::obj::MATCH, "match", 1);
     matchTurns = 3;
     EXPECT_EQ(game.command("extinguish"), "Really ?\n");
     EXPECT_EQ(matchTurns, 3);
@@ -133,9 +136,9 @@ TEST(Light, BurningMatchThatIsNotInHandIsNotBlownOut) {
 
 TEST(Light, Burn) {
     GameHarness game;
-    game.place(obj::MATCHBOX, "matches", LOC_CARRIED);
+    game.place(world::obj::MATCHBOX, "matches", world::LOC_CARRIED);
     EXPECT_EQ(game.command("burn"), "Pyro-bloody-maniac !\n");
-    game.object(obj::MATCHBOX).location = 1;
+    game.object(world::obj::MATCHBOX).location = 1;
     bool fire = false, hot = false;
     for (int i = 0; i < 40; ++i) {
         const std::string out = game.command("burn everything");

@@ -1,11 +1,13 @@
-#include "core/movement.hpp"
+#include "game/movement.hpp"
 
 #include <gtest/gtest.h>
 
 #include <string>
 
-#include "core/world.hpp"
+#include "core/state.hpp"
 #include "tests/support/game_harness.hpp"
+#include "world/ids.hpp"
+#include "world/records.hpp"
 
 namespace bm::core {
 namespace {
@@ -25,12 +27,12 @@ TEST(Movement, SpecialExits) {
         {0, 0, false, "You can't go that way\n", 1},
         {7, 0, false, "", 7},
         {-2, 0, false, "You now regret never learning to swim!\n", 1},
-        {-3, obj::ENTRANCE_DOOR, false, "The door is closed!\n", 1},
-        {-3, obj::ENTRANCE_DOOR, true, "", 2},
-        {-4, obj::TRAPDOOR, false, "That's difficult with the trap door closed!\n", 1},
-        {-4, obj::TRAPDOOR, true, "", 9},
-        {-5, obj::GATE, false, "The gate is closed!\n", 1},
-        {-5, obj::GATE, true, "", 13},
+        {-3, world::obj::ENTRANCE_DOOR, false, "The door is closed!\n", 1},
+        {-3, world::obj::ENTRANCE_DOOR, true, "", 2},
+        {-4, world::obj::TRAPDOOR, false, "That's difficult with the trap door closed!\n", 1},
+        {-4, world::obj::TRAPDOOR, true, "", 9},
+        {-5, world::obj::GATE, false, "The gate is closed!\n", 1},
+        {-5, world::obj::GATE, true, "", 13},
         {-6, 0, false, "Entering a lady's bedroom uninvited is not very polite !\n\n", 5},
         {-7, 0, false, "What do you think you are....a sugar glider ?\n", 1},
         {-8, 0, false, "You are already as far up the pine tree as you dare !\n", 1},
@@ -41,7 +43,7 @@ TEST(Movement, SpecialExits) {
     for (const ExitCase& c : cases) {
         GameHarness game;
         if (c.door != 0) game.object(c.door).open = c.doorOpen ? 1 : 0;
-        game.room(1).exits[NORTH] = c.code;
+        game.room(1).exits[world::NORTH] = c.code;
         describeRoom = false;
         EXPECT_EQ(game.command("n"), c.answer) << c.code;
         EXPECT_EQ(currentRoom, c.room) << c.code;
@@ -52,38 +54,38 @@ TEST(Movement, SpecialExits) {
 
 TEST(Movement, OarsRowOutFromTheShore) {
     GameHarness game;
-    game.place(obj::OARS, "oars", 1);
-    game.place(obj::BOAT, "boat", 1);
-    game.room(1).exits[WEST] = -10;
+    game.place(world::obj::OARS, "oars", 1);
+    game.place(world::obj::BOAT, "boat", 1);
+    game.room(1).exits[world::WEST] = -10;
     EXPECT_EQ(game.command("w"), "");
     EXPECT_EQ(currentRoom, 25);
-    EXPECT_EQ(game.object(obj::BOAT).location, 1) << "the boat stays behind";
+    EXPECT_EQ(game.object(world::obj::BOAT).location, 1) << "the boat stays behind";
 }
 
 TEST(Movement, RandomDropLandsInTheFirstNineteenRooms) {
     for (uint32_t seed = 1; seed <= 40; ++seed) {
         GameHarness game(seed);
-        game.place(obj::BOAT, "boat", 21);
-        game.room(1).exits[DOWN] = -1;
+        game.place(world::obj::BOAT, "boat", 21);
+        game.room(1).exits[world::DOWN] = -1;
         EXPECT_EQ(game.command("d"), "Text 14.\n");
         EXPECT_GE(currentRoom, 1);
         EXPECT_LE(currentRoom, 19);
         EXPECT_TRUE(describeRoom);
-        EXPECT_EQ(game.object(obj::BOAT).location, 21);
+        EXPECT_EQ(game.object(world::obj::BOAT).location, 21);
     }
 }
 
 TEST(Movement, OrdinaryStepIntoABoatRoomTakesTheBoatAlong) {
     GameHarness game;
-    game.place(obj::BOAT, "boat", 24);
+    game.place(world::obj::BOAT, "boat", 24);
     currentRoom = 24;
-    game.room(24).exits[NORTH] = 25;
-    game.room(25).exits[NORTH] = 3;
+    game.room(24).exits[world::NORTH] = 25;
+    game.room(25).exits[world::NORTH] = 3;
     game.command("n");
-    EXPECT_EQ(game.object(obj::BOAT).location, 25);
+    EXPECT_EQ(game.object(world::obj::BOAT).location, 25);
     game.command("n");
     EXPECT_EQ(currentRoom, 3);
-    EXPECT_EQ(game.object(obj::BOAT).location, 25) << "the boat does not go on land";
+    EXPECT_EQ(game.object(world::obj::BOAT).location, 25) << "the boat does not go on land";
 }
 
 const char* const HUT_WARNINGS[] = {
@@ -97,7 +99,7 @@ const char* const HUT_WARNINGS[] = {
 TEST(Movement, HutOpensAtTheSixthAttemptAfterAPause) {
     GameHarness game;
     currentRoom = 41;
-    game.room(41).exits[WEST] = -9;
+    game.room(41).exits[world::WEST] = -9;
     const std::string out = game.play({"w", "w", "w", "w", "w", "w"});
     std::size_t at = 0;
     for (const char* warning : HUT_WARNINGS) {
@@ -107,7 +109,7 @@ TEST(Movement, HutOpensAtTheSixthAttemptAfterAPause) {
     EXPECT_NE(out.find("Uh..oh.....\nWell...it wasn't really dangerous, was it !\n\n", at),
               std::string::npos);
     EXPECT_EQ(currentRoom, 42);
-    EXPECT_EQ(game.room(41).exits[WEST], 42);
+    EXPECT_EQ(game.room(41).exits[world::WEST], 42);
     EXPECT_NE(out.find("Room 42 description."), std::string::npos);
     bool paused = false;
     for (const std::string& step : game.tones())
@@ -123,9 +125,9 @@ TEST(Movement, HutOpensAtTheSixthAttemptAfterAPause) {
 TEST(Movement, LeavingRoom41StartsTheWarningsAgain) {
     GameHarness game;
     currentRoom = 41;
-    game.room(41).exits[WEST] = -9;
-    game.room(41).exits[EAST] = 40;
-    game.room(40).exits[WEST] = 41;
+    game.room(41).exits[world::WEST] = -9;
+    game.room(41).exits[world::EAST] = 40;
+    game.room(40).exits[world::WEST] = 41;
     const std::string out = game.play({"w", "w", "e", "w", "w"});
     int first = 0;
     for (std::size_t at = out.find(HUT_WARNINGS[0]); at != std::string::npos;
@@ -139,7 +141,7 @@ TEST(Movement, SeventhAttemptAndLaterSayNothing) {
     GameHarness game;
     hutWarnings = 6;
     for (int i = 0; i < 40000; ++i)
-        approachHut();
+        game::approachHut();
     EXPECT_EQ(game.backend().lines(), "");
     EXPECT_EQ(hutWarnings, 7);
     EXPECT_EQ(currentRoom, 1);
@@ -147,16 +149,16 @@ TEST(Movement, SeventhAttemptAndLaterSayNothing) {
 
 TEST(Movement, LeaveWithOneOrMoreWays) {
     GameHarness game;
-    game.room(1).exits[EAST] = 4;
-    game.room(1).exits[NORTH] = -3;  // special exits do not count
+    game.room(1).exits[world::EAST] = 4;
+    game.room(1).exits[world::NORTH] = -3;  // special exits do not count
     underAttack = true;
     EXPECT_EQ(game.command("leave"), "");
     EXPECT_EQ(currentRoom, 4);
     EXPECT_TRUE(describeRoom);
     EXPECT_FALSE(underAttack);
 
-    game.room(4).exits[NORTH] = 1;
-    game.room(4).exits[SOUTH] = 2;
+    game.room(4).exits[world::NORTH] = 1;
+    game.room(4).exits[world::SOUTH] = 2;
     underAttack = true;
     EXPECT_EQ(game.command("leave"), "OK, but which way?\n");
     EXPECT_EQ(currentRoom, 4);
@@ -165,17 +167,17 @@ TEST(Movement, LeaveWithOneOrMoreWays) {
 
 TEST(Movement, BoardingAndLeavingTheBoat) {
     GameHarness game;
-    game.place(obj::BOAT, "boat", 19);
+    game.place(world::obj::BOAT, "boat", 19);
     currentRoom = 19;
     describeRoom = false;
     EXPECT_EQ(game.command("enter"), "You are now in the boat.\n");
     EXPECT_EQ(currentRoom, 24);
-    EXPECT_EQ(game.object(obj::BOAT).location, 24);
+    EXPECT_EQ(game.object(world::obj::BOAT).location, 24);
     EXPECT_EQ(game.room(24).visited, 1);
     EXPECT_EQ(game.command("enter boat"), "You are already in it, dummy!\n");
     EXPECT_EQ(game.command("leave"), "You are now out of the boat.\n");
     EXPECT_EQ(currentRoom, 19);
-    EXPECT_EQ(game.object(obj::BOAT).location, 19);
+    EXPECT_EQ(game.object(world::obj::BOAT).location, 19);
     EXPECT_FALSE(describeRoom);
 
     currentRoom = 25;
@@ -188,7 +190,7 @@ TEST(Movement, EnterAloneUsesTheObviousEntrance) {
         int16_t room;
         int direction;
     };
-    for (const Case& c : {Case{1, EAST}, Case{41, WEST}, Case{44, SOUTH}}) {
+    for (const Case& c : {Case{1, world::EAST}, Case{41, world::WEST}, Case{44, world::SOUTH}}) {
         GameHarness game;
         currentRoom = c.room;
         game.room(c.room).exits[c.direction] = 7;
@@ -204,7 +206,7 @@ TEST(Movement, EnterAnswersByObject) {
         const char* answer;
     };
     const Case cases[] = {
-        {obj::MERMAID, "mermaid",
+        {world::obj::MERMAID, "mermaid",
          "This is not an X - rated game and a mermaid can't go weak in the knees !\n"},
         {40, "pantry", "It's not a walk-in pantry.\n"},
         {55, "fridge", "This is not a German model !\n"},
@@ -220,7 +222,7 @@ TEST(Movement, EnterAnswersByObject) {
 
 TEST(Movement, EnterAloneAtTheShoreWithoutTheBoat) {
     GameHarness game;
-    game.place(obj::BOAT, "boat", 24);
+    game.place(world::obj::BOAT, "boat", 24);
     currentRoom = 19;
     EXPECT_EQ(game.command("enter"), "You can't see any boat here.\n");
     EXPECT_FALSE(commandOk);
@@ -243,7 +245,7 @@ TEST(Movement, Go) {
     for (const Case& c : cases) {
         GameHarness game;
         game.place(15, "box", 1);
-        game.room(1).exits[NORTH] = 2;
+        game.room(1).exits[world::NORTH] = 2;
         EXPECT_EQ(game.command(c.line), c.answer) << c.line;
         EXPECT_EQ(currentRoom, c.room) << c.line;
     }
@@ -258,21 +260,21 @@ TEST(Movement, Row) {
         int16_t endRoom;
     };
     const Case cases[] = {
-        {1, LOC_CARRIED, "row", "Bloody land-lubber!\n", 1},
-        {1, LOC_CARRIED, "row north", "Bloody land-lubber!\n", 1},
+        {1, world::LOC_CARRIED, "row", "Bloody land-lubber!\n", 1},
+        {1, world::LOC_CARRIED, "row north", "Bloody land-lubber!\n", 1},
         {25, 25, "row north", "Aren't you missing something?\n", 25},
-        {25, LOC_CARRIED, "row", "ok...but which way?\n", 25},
-        {25, LOC_CARRIED, "row boat", "ok...but which way?\n", 25},
-        {25, LOC_CARRIED, "row north", "", 26},
-        {25, LOC_CARRIED, "row the boat north", "", 26},
-        {25, LOC_CARRIED, "row oars", "You're not making sense!!\n", 25},
+        {25, world::LOC_CARRIED, "row", "ok...but which way?\n", 25},
+        {25, world::LOC_CARRIED, "row boat", "ok...but which way?\n", 25},
+        {25, world::LOC_CARRIED, "row north", "", 26},
+        {25, world::LOC_CARRIED, "row the boat north", "", 26},
+        {25, world::LOC_CARRIED, "row oars", "You're not making sense!!\n", 25},
     };
     for (const Case& c : cases) {
         GameHarness game;
-        game.place(obj::BOAT, "boat", c.room);
-        game.place(obj::OARS, "oars", c.oars);
+        game.place(world::obj::BOAT, "boat", c.room);
+        game.place(world::obj::OARS, "oars", c.oars);
         currentRoom = c.room;
-        game.room(25).exits[NORTH] = 26;
+        game.room(25).exits[world::NORTH] = 26;
         EXPECT_EQ(game.command(c.line), c.answer) << c.line << " in room " << c.room;
         EXPECT_EQ(currentRoom, c.endRoom) << c.line;
     }
@@ -280,12 +282,12 @@ TEST(Movement, Row) {
 
 TEST(Movement, RowingTakesTheBoatAlong) {
     GameHarness game;
-    game.place(obj::BOAT, "boat", 25);
-    game.place(obj::OARS, "oars", LOC_CARRIED);
+    game.place(world::obj::BOAT, "boat", 25);
+    game.place(world::obj::OARS, "oars", world::LOC_CARRIED);
     currentRoom = 25;
-    game.room(25).exits[EAST] = 26;
+    game.room(25).exits[world::EAST] = 26;
     game.command("row east");
-    EXPECT_EQ(game.object(obj::BOAT).location, 26);
+    EXPECT_EQ(game.object(world::obj::BOAT).location, 26);
 }
 
 TEST(Movement, Swim) {

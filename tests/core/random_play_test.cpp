@@ -7,9 +7,12 @@
 #include <string>
 #include <vector>
 
-#include "core/world.hpp"
-#include "parser/vocabulary.hpp"
+#include "core/state.hpp"
+#include "parser/parser.hpp"
 #include "tests/support/game_harness.hpp"
+#include "world/ids.hpp"
+#include "world/records.hpp"
+#include "world/vocabulary.hpp"
 
 namespace bm::core {
 namespace {
@@ -18,7 +21,7 @@ using testing::GameHarness;
 
 std::vector<std::string> words() {
     std::vector<std::string> all;
-    for (const parser::VocabEntry& e : parser::vocabulary) {
+    for (const world::VocabEntry& e : parser::vocabulary) {
         if (!e.empty()) all.push_back(e.word);
     }
     return all;
@@ -51,14 +54,14 @@ std::vector<std::string> randomLines(std::mt19937& draw, const std::vector<std::
 
 void expectSaneState() {
     EXPECT_GE(currentRoom, 1);
-    EXPECT_LE(currentRoom, ROOM_COUNT);
+    EXPECT_LE(currentRoom, world::ROOM_COUNT);
     EXPECT_GE(matchTurns, 0);
     EXPECT_LE(matchTurns, 5);
     EXPECT_GE(dogCalmTurns, 0);
     EXPECT_LE(dogCalmTurns, 7);
-    for (int i = 0; i < OBJECT_COUNT; ++i) {
-        EXPECT_GE(objects[i].location, -(OBJECT_COUNT - 1)) << "object " << i;
-        EXPECT_LE(objects[i].location, LOC_EVERYWHERE) << "object " << i;
+    for (int i = 0; i < world::OBJECT_COUNT; ++i) {
+        EXPECT_GE(objects[i].location, -(world::OBJECT_COUNT - 1)) << "object " << i;
+        EXPECT_LE(objects[i].location, world::LOC_EVERYWHERE) << "object " << i;
     }
 }
 

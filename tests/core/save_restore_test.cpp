@@ -1,4 +1,4 @@
-#include "core/save_restore.hpp"
+#include "game/save_restore.hpp"
 
 #include <gtest/gtest.h>
 
@@ -7,13 +7,19 @@
 #include <iterator>
 #include <string>
 
-#include "core/save_file.hpp"
-#include "core/world.hpp"
+#include "core/state.hpp"
 #include "platform/screen.hpp"
 #include "tests/support/game_harness.hpp"
+#include "world/ids.hpp"
+#include "world/records.hpp"
+#include "world/save_file.hpp"
 
 namespace bm::core {
 namespace {
+
+using world::GameObject;
+using world::ImageBytes;
+using world::WorldImage;
 
 using testing::GameHarness;
 
@@ -33,7 +39,7 @@ bool contains(const std::string& text, const std::string& part) {
 
 // The whole running game as bytes, with the player's room and the combination.
 std::string snapshot() {
-    const ImageBytes image = encodeWorld(currentWorld());
+    const ImageBytes image = world::encodeWorld(currentWorld());
     return std::string(image.begin(), image.end()) + "|" + std::to_string(currentRoom) + "|" +
            std::to_string(safeCombination);
 }
@@ -43,19 +49,19 @@ std::filesystem::path saveFile(GameHarness& game) { return game.directory() / "s
 TEST(SaveRestore, RoundTripBringsBackTheWorld) {
     GameHarness game;
     game.place(1, "knife", 3);
-    game.place(15, "box", LOC_CARRIED).open = 1;
+    game.place(15, "box", world::LOC_CARRIED).open = 1;
     currentRoom = 41;
     safeCombination = 123;
-    game.room(41).exits[WEST] = 42;
+    game.room(41).exits[world::WEST] = 42;
     game.room(3).visited = 1;
     EXPECT_TRUE(contains(game.command("save", {"y"}), "Game saved successfully"));
-    EXPECT_EQ(game.object(obj::PLAYER).location, 41);
-    EXPECT_EQ(game.object(obj::PLAYER).size, 123);
+    EXPECT_EQ(game.object(world::obj::PLAYER).location, 41);
+    EXPECT_EQ(game.object(world::obj::PLAYER).size, 123);
 
     currentRoom = 5;
     safeCombination = 999;
-    game.room(41).exits[WEST] = -9;
-    game.object(1).location = LOC_CARRIED;
+    game.room(41).exits[world::WEST] = -9;
+    game.object(1).location = world::LOC_CARRIED;
     game.object(15).open = 0;
     matchTurns = 4;
     hutWarnings = 2;
@@ -64,7 +70,7 @@ TEST(SaveRestore, RoundTripBringsBackTheWorld) {
     EXPECT_TRUE(contains(out, "Game restored successfully")) << out;
     EXPECT_EQ(currentRoom, 41);
     EXPECT_EQ(safeCombination, 123);
-    EXPECT_EQ(game.room(41).exits[WEST], 42);
+    EXPECT_EQ(game.room(41).exits[world::WEST], 42);
     EXPECT_EQ(game.object(1).location, 3);
     EXPECT_EQ(game.object(15).open, 1);
     EXPECT_EQ(game.room(41).visited, 0);
@@ -122,10 +128,11 @@ TEST(SaveRestore, DamagedSavesAreRefused) {
     };
     const Case cases[] = {
         {"one byte short", -1, 0, 0},
-        {"exit above room 55", ROOM_RECORD_SIZE * 2 + 257 + 2 * 3, 60, 0},
-        {"location below object -150", OBJECTS_OFFSET + OBJECT_RECORD_SIZE * 5 + 22, 0x69, 0xFF},  // -151
-        {"player nowhere", OBJECTS_OFFSET + 22, 0, 0},
-        {"player beyond the rooms", OBJECTS_OFFSET + 22, 56, 0},
+        {"exit above room 55", world::ROOM_RECORD_SIZE * 2 + 257 + 2 * 3, 60, 0},
+        {"location below object -150", world::OBJECTS_OFFSET + world::OBJECT_RECORD_SIZE * 5 + 22, 0x69,
+         0xFF},  // -151
+        {"player nowhere", world::OBJECTS_OFFSET + 22, 0, 0},
+        {"player beyond the rooms", world::OBJECTS_OFFSET + 22, 56, 0},
     };
     for (const Case& c : cases) {
         GameHarness game;
@@ -170,7 +177,7 @@ TEST(SaveRestore, LongerFileRestoresItsFirstRecord) {
 TEST(SaveRestore, SaveWritesTheWorldImageAndLeavesNoTemporaryFile) {
     GameHarness game;
     game.command("save", {"y"});
-    EXPECT_EQ(readBytes(saveFile(game)).size(), static_cast<std::size_t>(WORLD_IMAGE_SIZE));
+    EXPECT_EQ(readBytes(saveFile(game)).size(), static_cast<std::size_t>(world::WORLD_IMAGE_SIZE));
     EXPECT_FALSE(std::filesystem::exists(game.directory() / "savegame.dat.tmp"));
 }
 
@@ -192,10 +199,11 @@ TEST(SaveRestore, SaveThatCannotCreateItsFileKeepsTheOldSave) {
 }
 
 // Passes every step to the disk except the one that is made to fail.
-class FailingFiles : public SaveFiles {
+class FailingFiles : public world::SaveFiles {
 public:
     enum Step { write1 = 1, write2, write3, atFlush, atClose, atRename };
-    explicit FailingFiles(Step failing) : disk_((setSaveFiles(nullptr), saveFiles())), failing_(failing) {}
+    explicit FailingFiles(Step failing)
+        : disk_((world::setSaveFiles(nullptr), world::saveFiles())), failing_(failing) {}
 
     bool create(const std::string& path) override { return disk_.create(path); }
     bool write(std::span<const uint8_t> bytes) override {
@@ -210,7 +218,7 @@ public:
     void remove(const std::string& path) override { disk_.remove(path); }
 
 private:
-    SaveFiles& disk_;
+    world::SaveFiles& disk_;
     int failing_;
     int writes_ = 0;
 };
@@ -225,11 +233,11 @@ TEST(SaveRestore, EveryFailingStepKeepsTheOldSaveAndTheGame) {
         const std::string oldSave = readBytes(saveFile(game));
 
         FailingFiles failing(step);
-        setSaveFiles(&failing);
+        world::setSaveFiles(&failing);
         currentRoom = 8;
         const std::string before = snapshot();
         const std::string out = game.command("save", {"y"});
-        setSaveFiles(nullptr);
+        world::setSaveFiles(nullptr);
 
         EXPECT_TRUE(contains(out, "* The game could not be saved *")) << step;
         EXPECT_EQ(snapshot(), before) << step;

@@ -5,11 +5,13 @@
 
 #include <string>
 
-#include "core/events.hpp"
-#include "core/turn_loop.hpp"
-#include "core/world.hpp"
+#include "core/state.hpp"
+#include "game/events.hpp"
+#include "game/turn_loop.hpp"
 #include "platform/platform.hpp"
 #include "tests/support/game_harness.hpp"
+#include "world/ids.hpp"
+#include "world/records.hpp"
 
 namespace bm::core {
 namespace {
@@ -36,7 +38,7 @@ protected:
 };
 
 TEST_F(FullScreen, TitleScreenWaitsWithTheBannerScrolledIntoPlace) {
-    run(startGame);
+    run(game::startGame);
     // The line of 80 "=" fills its row, so its line end leaves an empty row and
     // the last lines scroll the banner up by three rows.
     EXPECT_EQ(keys.row(1),
@@ -54,9 +56,9 @@ TEST_F(FullScreen, TitleScreenWaitsWithTheBannerScrolledIntoPlace) {
 
 TEST_F(FullScreen, FirstTurnDrawsStatusAndMainWindows) {
     keys.pushKeys("\r");
-    run(startGame);
+    run(game::startGame);
     keys.pushKeys("n\r");
-    run(playTurn);
+    run(game::playTurn);
     EXPECT_EQ(keys.row(0), "Room 1" + std::string(74, ' '));
     EXPECT_EQ(cellAttr(screen().cell(0, 0)), 116);
     EXPECT_EQ(cellAttr(screen().cell(79, 1)), 116);
@@ -71,9 +73,9 @@ TEST_F(FullScreen, FirstTurnDrawsStatusAndMainWindows) {
 
 TEST_F(FullScreen, RiddleAnswerIsTypedOnItsOwnLine) {
     keys.pushKeys("\r");
-    run(startGame);
+    run(game::startGame);
     keys.pushKeys("ab\bc\r");
-    run(riddle);
+    run(game::riddle);
     EXPECT_EQ(keys.row(21).substr(0, 3), "ac ");
     EXPECT_EQ(keys.row(22).substr(0, 41), "Wrong....ah well,  better luck next time.");
 }

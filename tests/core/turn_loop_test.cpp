@@ -1,13 +1,16 @@
-#include "core/turn_loop.hpp"
+#include "game/turn_loop.hpp"
 
 #include <gtest/gtest.h>
 
 #include <string>
 
-#include "core/world.hpp"
+#include "core/dispatch.hpp"
+#include "core/state.hpp"
 #include "platform/platform.hpp"
 #include "platform/screen.hpp"
 #include "tests/support/game_harness.hpp"
+#include "world/ids.hpp"
+#include "world/records.hpp"
 
 namespace bm::core {
 namespace {
@@ -24,7 +27,7 @@ int count(const std::string& text, const std::string& part) {
 TEST(TitleScreen, DrawsTheBannerAndWaitsForEnter) {
     GameHarness game;
     game.backend().pushLine("anything at all");
-    startGame();
+    game::startGame();
     const std::string text = game.backend().lines();
 
     const std::string frame = std::string(12, ' ') + "\xDB";             // █
@@ -53,7 +56,7 @@ TEST(TitleScreen, DrawsTheBannerAndWaitsForEnter) {
 TEST(TitleScreen, CreditsLinesFitTheFrame) {
     GameHarness game;
     game.backend().pushLine("");
-    startGame();
+    game::startGame();
     const std::string text = game.backend().lines();
     std::size_t lineStart = 0;
     for (int line = 0; line < 14; ++line) {
@@ -99,7 +102,7 @@ TEST(TurnLoop, UnderAttackOnlyAFewVerbsAreDispatched) {
     for (const AttackCase& c : cases) {
         GameHarness game;
         game.place(15, "box", 1);
-        game.room(1).exits[NORTH] = 2;
+        game.room(1).exits[world::NORTH] = 2;
         underAttack = true;
         const std::string out = game.command(c.line);
         EXPECT_EQ(out.find("You can't do that when being attacked !") == std::string::npos, c.dispatched)
@@ -109,8 +112,8 @@ TEST(TurnLoop, UnderAttackOnlyAFewVerbsAreDispatched) {
 
 TEST(TurnLoop, GoNorthUnderAttackMovesAndLeaveEndsTheAttack) {
     GameHarness game;
-    game.room(1).exits[NORTH] = 2;
-    game.room(2).exits[SOUTH] = 1;
+    game.room(1).exits[world::NORTH] = 2;
+    game.room(2).exits[world::SOUTH] = 1;
     underAttack = true;
     game.command("go north");
     EXPECT_EQ(currentRoom, 2);
@@ -122,7 +125,7 @@ TEST(TurnLoop, GoNorthUnderAttackMovesAndLeaveEndsTheAttack) {
 
 TEST(TurnLoop, RefusedCommandDoesNotAdvanceTheTimers) {
     GameHarness game;
-    game.place(47, "match", LOC_CARRIED);
+    game.place(47, "match", world::LOC_CARRIED);
     matchTurns = 3;
     dogCalmTurns = 3;
     game.play({"", "frobnicate"});  // the first turn of a run has no understood command before it
@@ -133,8 +136,8 @@ TEST(TurnLoop, RefusedCommandDoesNotAdvanceTheTimers) {
 TEST(TurnLoop, TheStruckMatchLightsFourMoreCommands) {
     GameHarness game;
     game.room(1).dark = 1;
-    game.place(47, "match", LOC_CARRIED);
-    game.place(46, "matches", LOC_CARRIED);
+    game.place(47, "match", world::LOC_CARRIED);
+    game.place(46, "matches", world::LOC_CARRIED);
     const std::string out = game.play({"strike match", "", "", "", ""});
     EXPECT_EQ(count(out, "Room 1 description."), 1);
     EXPECT_EQ(count(out, "Huh?"), 4);
@@ -142,7 +145,7 @@ TEST(TurnLoop, TheStruckMatchLightsFourMoreCommands) {
     ASSERT_NE(burnt, std::string::npos) << out;
     EXPECT_EQ(out.find("Huh?", burnt), std::string::npos) << "burns out only after the fourth command";
     EXPECT_NE(out.find("It's dark in here!", burnt), std::string::npos);
-    EXPECT_EQ(objects[obj::MATCH].location, LOC_GONE);
+    EXPECT_EQ(objects[world::obj::MATCH].location, world::LOC_GONE);
     EXPECT_EQ(matchTurns, 0);
 }
 
@@ -158,8 +161,8 @@ TEST(TurnLoop, DarkRoomIsReportedBeforeEveryPromptButNotTwice) {
 
 TEST(TurnLoop, RoomIsDescribedInFullOnceThenByName) {
     GameHarness game;
-    game.room(1).exits[NORTH] = 2;
-    game.room(2).exits[SOUTH] = 1;
+    game.room(1).exits[world::NORTH] = 2;
+    game.room(2).exits[world::SOUTH] = 1;
     const std::string out = game.play({"n", "s", "n"});
     EXPECT_EQ(count(out, "Room 1 description."), 1);
     EXPECT_EQ(count(out, "Room 2 description."), 1);
@@ -171,7 +174,7 @@ TEST(TurnLoop, RedescribedAndBoatRoomsAreDescribedInFullEveryTime) {
     for (int16_t room : {30, 35, 21, 24}) {
         GameHarness game;
         currentRoom = room;
-        game.room(room).exits[NORTH] = room;
+        game.room(room).exits[world::NORTH] = room;
         const std::string text = "Room " + std::to_string(room) + " description.";
         const std::string out = game.play({"n", "n"});
         EXPECT_EQ(count(out, text), 3) << room;
@@ -182,12 +185,12 @@ TEST(TurnLoop, ObjectListShowsListedObjectsAndOpenContainers) {
     GameHarness game;
     game.place(3, "net", 1).listed = 1;
     game.place(4, "orchids", 1);  // not listed
-    GameObject& box = game.place(15, "box", 1);
+    world::GameObject& box = game.place(15, "box", 1);
     box.listed = 1;
     box.setFits(3);
     box.open = 1;
     game.place(19, "dog food", -15);
-    GameObject& trunk = game.place(31, "trunk", 1);
+    world::GameObject& trunk = game.place(31, "trunk", 1);
     trunk.listed = 1;
     trunk.setFits(3);
     game.place(30, "bottle", -31);
@@ -205,8 +208,8 @@ TEST(TurnLoop, MovesWithoutDescribeShowOnlyUnvisitedRooms) {
     GameHarness game;
     game.place(72, "door", 1).open = 1;
     game.place(3, "net", 2).listed = 1;
-    game.room(1).exits[NORTH] = -3;
-    game.room(2).exits[SOUTH] = 1;
+    game.room(1).exits[world::NORTH] = -3;
+    game.room(2).exits[world::SOUTH] = 1;
     const std::string out = game.play({"n", "s", "n"});
     EXPECT_EQ(count(out, "Room 2 description."), 1);
     EXPECT_EQ(out.find("There is a net here."), std::string::npos) << out;
@@ -224,8 +227,8 @@ TEST(TurnLoop, TreeAndObject92FollowThePlayer) {
         GameHarness game;
         currentRoom = c.room;
         commandOk = true;
-        advanceTimers();
-        EXPECT_EQ(objects[obj::TREE].location, c.tree) << c.room;
+        game::advanceTimers();
+        EXPECT_EQ(objects[world::obj::TREE].location, c.tree) << c.room;
         EXPECT_EQ(objects[92].location, c.object92) << c.room;
     }
 }
@@ -236,11 +239,11 @@ TEST(TurnLoop, HutWarningsResetOutsideRoom41AndDogCalmsDown) {
     currentRoom = 41;
     hutWarnings = 3;
     dogCalmTurns = 1;
-    advanceTimers();
+    game::advanceTimers();
     EXPECT_EQ(hutWarnings, 3);
     EXPECT_EQ(dogCalmTurns, 0);
     currentRoom = 40;
-    advanceTimers();
+    game::advanceTimers();
     EXPECT_EQ(hutWarnings, 0);
     EXPECT_EQ(dogCalmTurns, 0);
 }
@@ -261,16 +264,16 @@ TEST(TurnLoop, EventsAreDrawnOnlyAfterAnUnderstoodCommand) {
     game.play({"", ""});
     EXPECT_EQ(eventRuns, 2);
     setEvent(0, 499, nullptr);
-    registerCore();
+    game::registerCore();
 }
 
 TEST(TurnLoop, RestartBeginsANewGameFromTheTitleScreen) {
     GameHarness game;
-    game.room(1).exits[NORTH] = 2;
+    game.room(1).exits[world::NORTH] = 2;
     const std::string out = game.play({"n", "restart", "y", "", ""});
     EXPECT_NE(out.find(" Press ENTER to start the adventure......"), std::string::npos);
     EXPECT_EQ(currentRoom, 1);
-    EXPECT_EQ(game.room(1).exits[NORTH], 0);  // the world was loaded again
+    EXPECT_EQ(game.room(1).exits[world::NORTH], 0);  // the world was loaded again
     EXPECT_EQ(count(out, "Room 1 description."), 2);
 }
 

@@ -7,12 +7,15 @@
 #include <fstream>
 #include <stdexcept>
 
-#include "app/subsystems.hpp"
-#include "core/save_file.hpp"
-#include "core/turn_loop.hpp"
-#include "core/world.hpp"
+#include "core/data_files.hpp"
+#include "core/state.hpp"
+#include "game/register.hpp"
+#include "game/turn_loop.hpp"
 #include "platform/screen.hpp"
-#include "ui/windows.hpp"
+#include "toolkit/windows.hpp"
+#include "world/ids.hpp"
+#include "world/records.hpp"
+#include "world/save_file.hpp"
 
 namespace bm::fuzz {
 
@@ -43,7 +46,7 @@ const std::filesystem::path& processDirectory() {
 void registerEverything() {
     static bool done = false;
     if (done) return;
-    app::registerSubsystems();
+    game::registerSubsystems();
     done = true;
 }
 
@@ -117,9 +120,9 @@ void setUpRun(platform::Backend& backend, const std::filesystem::path& dir, uint
     platform::setFast(true);
     platform::seedRandom(seed);
     core::setGameDirectory(dir.string());
-    core::setSaveFiles(nullptr);
+    world::setSaveFiles(nullptr);
     registerEverything();
-    core::setEventsEnabled(events);
+    game::setEventsEnabled(events);
     // What a fresh process starts with, so one input plays the same alone or
     // after thousands of others.
     core::commandOk = false;
@@ -128,8 +131,8 @@ void setUpRun(platform::Backend& backend, const std::filesystem::path& dir, uint
 
 int playRun() {
     try {
-        core::startRun();
-        core::startGame();
+        game::startRun();
+        game::startGame();
     } catch (const platform::RunEnded& end) {
         return end.status;
     }
@@ -139,9 +142,9 @@ int playRun() {
 int playOn() {
     try {
         for (;;) {
-            core::playTurn();
+            game::playTurn();
             checkTurn();
-            if (core::stopGame) core::startGame();
+            if (core::stopGame) game::startGame();
         }
     } catch (const platform::RunEnded& end) {
         return end.status;
@@ -150,6 +153,7 @@ int playOn() {
 
 void checkTurn() {
     using namespace core;
+    using namespace world;
     bool sound = currentRoom >= 1 && currentRoom <= ROOM_COUNT && matchTurns >= 0 && dogCalmTurns >= 0 &&
                  hutWarnings >= 0;
     for (const GameObject& o : objects)
@@ -158,7 +162,7 @@ void checkTurn() {
     sound = sound && s.whereX() >= 1 && s.whereX() <= s.window().width() && s.whereY() >= 1 &&
             s.whereY() <= s.window().height();
     // Between turns no pop-up waits to be closed and the text stream is on.
-    sound = sound && !ui::popupPending && !s.muted();
+    sound = sound && !toolkit::popupPending && !s.muted();
     if (!sound) std::abort();
 }
 

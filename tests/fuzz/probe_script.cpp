@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include "world/ids.hpp"
+
 namespace bm::fuzz {
 
 namespace {
@@ -19,7 +21,7 @@ constexpr std::array<const char*, 8> OBJECT_VERBS = {"examine", "take",  "open",
 
 }  // namespace
 
-std::vector<std::string> probeScript(const core::WorldImage& world) {
+std::vector<std::string> probeScript(const world::WorldImage& world) {
     std::vector<std::string> lines(GENERAL.begin(), GENERAL.end());
     for (const char* d : DIRECTIONS) {
         lines.emplace_back(d);
@@ -27,11 +29,11 @@ std::vector<std::string> probeScript(const core::WorldImage& world) {
     }
     // One verb for each named object at hand at the start, taking turns,
     // keeps a run short.
-    const int start = world.objects[core::obj::PLAYER].location;
+    const int start = world.objects[world::obj::PLAYER].location;
     std::size_t verb = 0;
-    for (const core::GameObject& o : world.objects) {
+    for (const world::GameObject& o : world.objects) {
         const bool atHand =
-            o.location == start || o.location <= core::LOC_CARRIED || o.location == core::LOC_EVERYWHERE;
+            o.location == start || o.location <= world::LOC_CARRIED || o.location == world::LOC_EVERYWHERE;
         if (o.name.empty() || !atHand) continue;
         lines.push_back(std::string(OBJECT_VERBS[verb++ % OBJECT_VERBS.size()]) + " " + o.name.str());
     }

@@ -6,10 +6,12 @@
 #include <string>
 #include <vector>
 
-#include "core/world.hpp"
+#include "core/state.hpp"
+#include "world/ids.hpp"
+#include "world/records.hpp"
 
 namespace bm::fuzz {
 
-std::vector<std::string> probeScript(const core::WorldImage& world);
+std::vector<std::string> probeScript(const world::WorldImage& world);
 
 }  // namespace bm::fuzz

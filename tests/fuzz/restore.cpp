@@ -2,14 +2,16 @@
 #include <optional>
 #include <string>
 
-#include "core/turn_loop.hpp"
-#include "core/world.hpp"
+#include "core/state.hpp"
+#include "game/turn_loop.hpp"
+#include "parser/command_line.hpp"
 #include "parser/parser.hpp"
 #include "platform/headless/headless.hpp"
 #include "tests/fuzz/fuzz_game.hpp"
 #include "tests/fuzz/fuzz_targets.hpp"
 #include "tests/fuzz/probe_script.hpp"
-#include "ui/command_line.hpp"
+#include "world/ids.hpp"
+#include "world/records.hpp"
 
 namespace bm::fuzz {
 
@@ -17,29 +19,29 @@ namespace {
 
 // Everything a restore may change.
 struct Snapshot {
-    core::ImageBytes world;
+    world::ImageBytes world;
     int16_t room;
     int16_t combination;
     bool operator==(const Snapshot&) const = default;
 };
 
 Snapshot snapshot() {
-    return {core::encodeWorld(core::currentWorld()), core::currentRoom, core::safeCombination};
+    return {world::encodeWorld(core::currentWorld()), core::currentRoom, core::safeCombination};
 }
 
 // What the game must hold after restoring `save`: its rooms and objects, the
 // text index it already had, the saved room not yet visited.
-Snapshot restored(core::WorldImage save) {
+Snapshot restored(world::WorldImage save) {
     save.textIndex = core::textIndex;
-    const int16_t room = save.objects[core::obj::PLAYER].location;
+    const int16_t room = save.objects[world::obj::PLAYER].location;
     save.rooms[room].visited = 0;
-    return {core::encodeWorld(save), room, save.objects[core::obj::PLAYER].size};
+    return {world::encodeWorld(save), room, save.objects[world::obj::PLAYER].size};
 }
 
-std::optional<core::WorldImage> usableSave(Bytes file) {
-    if (file.size() < core::WORLD_IMAGE_SIZE) return std::nullopt;
-    core::WorldImage save = core::decodeWorld(file.first<core::WORLD_IMAGE_SIZE>());
-    if (core::findOutOfRange(save)) return std::nullopt;
+std::optional<world::WorldImage> usableSave(Bytes file) {
+    if (file.size() < world::WORLD_IMAGE_SIZE) return std::nullopt;
+    world::WorldImage save = world::decodeWorld(file.first<world::WORLD_IMAGE_SIZE>());
+    if (world::findOutOfRange(save)) return std::nullopt;
     return save;
 }
 
@@ -50,9 +52,9 @@ std::string restoreVerb(platform::HeadlessBackend& backend) {
     backend.clearText();
     backend.pushLine("restore");
     backend.pushLine("y");
-    ui::readCommandLine("Your Command?");
+    parser::readCommandLine("Your Command?");
     parser::parseVerb();
-    core::dispatchCommand();
+    game::dispatchCommand();
     return backend.lines();
 }
 
@@ -66,10 +68,10 @@ int fuzzRestore(const uint8_t* data, std::size_t size) {
     platform::HeadlessBackend backend(true);
     setUpRun(backend, dir, 1, true);
     backend.pushLine("");
-    core::startRun();
-    core::startGame();
+    game::startRun();
+    game::startGame();
 
-    const std::optional<core::WorldImage> save = usableSave(file);
+    const std::optional<world::WorldImage> save = usableSave(file);
     const Snapshot before = snapshot();
     const std::string said = restoreVerb(backend);
     if (save) {
@@ -78,9 +80,9 @@ int fuzzRestore(const uint8_t* data, std::size_t size) {
         std::abort();
     }
 
-    if (size > core::WORLD_IMAGE_SIZE) {
-        const std::string_view tail(reinterpret_cast<const char*>(data) + core::WORLD_IMAGE_SIZE,
-                                    size - core::WORLD_IMAGE_SIZE);
+    if (size > world::WORLD_IMAGE_SIZE) {
+        const std::string_view tail(reinterpret_cast<const char*>(data) + world::WORLD_IMAGE_SIZE,
+                                    size - world::WORLD_IMAGE_SIZE);
         for (const std::string& line : splitLines(tail))
             backend.pushLine(line);
     }

@@ -1,6 +1,7 @@
 #include "tests/fuzz/text_reference.hpp"
 
 #include "core/text_blocks.hpp"
+#include "world/text_file.hpp"
 
 namespace bm::fuzz {
 
@@ -32,7 +33,7 @@ std::string TextReference::block(int32_t line) const {
     for (std::size_t i = line >= 2 ? static_cast<std::size_t>(line - 1) : 0; i < stored_.size(); ++i) {
         if (stored_[i].empty()) break;
         for (char c : stored_[i].substr(0, MAX_LINE))
-            out.push_back(static_cast<char>(static_cast<uint8_t>(c) - core::TEXT_OFFSET));
+            out.push_back(static_cast<char>(static_cast<uint8_t>(c) - world::TEXT_OFFSET));
         out += "\r\n";
     }
     return out;

@@ -7,11 +7,16 @@
 #include <set>
 #include <string>
 
+#include "core/state.hpp"
 #include "core/text_blocks.hpp"
 #include "parser_fixture.hpp"
+#include "world/text_file.hpp"
 
 namespace bm::parser::testing {
 namespace {
+
+using world::BadWords;
+using world::WordKind;
 
 // The line as the editor hands it over: capitals lowered, hyphens gone, one
 // space appended.
@@ -106,7 +111,7 @@ TEST_F(BadLanguageTest, TheMermaidGetsHerOwnText) {
         ASSERT_NE(f, nullptr);
         for (const char* line : {"First block", "", "Leave her alone!", ""}) {
             for (const char* c = line; *c != '\0'; ++c)
-                std::fputc(static_cast<unsigned char>(*c) + core::TEXT_OFFSET, f);
+                std::fputc(static_cast<unsigned char>(*c) + world::TEXT_OFFSET, f);
             std::fputs("\r\n", f);
         }
         std::fclose(f);

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "tests/support/game_harness.hpp"
+#include "world/ids.hpp"
 
 namespace bm::parser {
 namespace {
@@ -12,8 +13,8 @@ namespace {
 class ParserInTheGameTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        game.place(core::obj::KNIFE, "knife", 1).listed = 1;
-        game.place(core::obj::BOAT, "boat", 19);
+        game.place(world::obj::KNIFE, "knife", 1).listed = 1;
+        game.place(world::obj::BOAT, "boat", 19);
     }
     testing::GameHarness game;
 };
@@ -31,7 +32,7 @@ TEST_F(ParserInTheGameTest, TheMermaidTextAnswersBadLanguageAboutHer) {
 TEST_F(ParserInTheGameTest, AMissingObjectIsAskedFor) {
     const std::string said = game.command("take", {"the knife"});
     EXPECT_NE(said.find("Take what? "), std::string::npos) << said;
-    EXPECT_EQ(game.object(core::obj::KNIFE).location, core::LOC_CARRIED) << said;
+    EXPECT_EQ(game.object(world::obj::KNIFE).location, world::LOC_CARRIED) << said;
 }
 
 TEST_F(ParserInTheGameTest, RefusalsOfTheParser) {

@@ -1,4 +1,4 @@
-#include "parser/name_checks.hpp"
+#include "world/name_checks.hpp"
 
 #include <gtest/gtest.h>
 
@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "core/state.hpp"
 #include "parser_fixture.hpp"
 
 namespace bm::parser::testing {
@@ -19,9 +20,9 @@ protected:
     }
 
     void freshWorld() {
-        world = core::WorldImage{};
-        for (core::GameObject& o : world.objects)
-            o.location = core::LOC_GONE;
+        world = world::WorldImage{};
+        for (world::GameObject& o : world.objects)
+            o.location = world::LOC_GONE;
         world.objects[0].location = HERE;
         // The objects that the rules bring into play or print need names.
         const std::pair<int, const char*> names[] = {
@@ -49,9 +50,9 @@ protected:
 
     void name_(int i, const char* name) { world.objects[i].name.assign(name); }
 
-    std::vector<std::string> problems() { return checkWorldNames(world); }
+    std::vector<std::string> problems() { return world::checkWorldNames(world); }
 
-    core::WorldImage world;
+    world::WorldImage world;
 };
 
 TEST_F(NameChecksTest, ASoundWorldPasses) { EXPECT_EQ(problems(), std::vector<std::string>{}); }
@@ -105,7 +106,7 @@ TEST_F(NameChecksTest, NamesMustBeDistinct) {
 }
 
 TEST_F(NameChecksTest, TheVocabularyLimitIsTheGamesOwn) {
-    for (int i = 0; i < core::OBJECT_COUNT; ++i) {
+    for (int i = 0; i < world::OBJECT_COUNT; ++i) {
         if (world.objects[i].name.empty()) name_(i, ("thing" + std::to_string(i)).c_str());
     }
     const std::vector<std::string> found = problems();

@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include "core/state.hpp"
 #include "parser_fixture.hpp"
+#include "world/ids.hpp"
 
 namespace bm::parser::testing {
 namespace {
@@ -29,14 +31,14 @@ TEST_F(ObjectChecksTest, ThingsInContainersAreAsReachableAsAnOpenContainer) {
     const Placement cases[] = {
         {"open box in the room", HERE, true, true, false},
         {"closed box in the room", HERE, false, false, false},
-        {"open box in hand", core::LOC_CARRIED, true, true, true},
-        {"closed box in hand", core::LOC_CARRIED, false, false, false},
-        {"open box everywhere", core::LOC_EVERYWHERE, true, true, false},
+        {"open box in hand", world::LOC_CARRIED, true, true, true},
+        {"closed box in hand", world::LOC_CARRIED, false, false, false},
+        {"open box everywhere", world::LOC_EVERYWHERE, true, true, false},
         {"open box in another room", ELSEWHERE, true, false, false},
-        {"open box out of play", core::LOC_GONE, true, false, false},
+        {"open box out of play", world::LOC_GONE, true, false, false},
         {"open box inside the closed bag in hand", -BAG, true, false, false},
     };
-    container(BAG, core::LOC_CARRIED, false);
+    container(BAG, world::LOC_CARRIED, false);
     place(ITEM, -BOX);
     for (const Placement& c : cases) {
         SCOPED_TRACE(c.what);
@@ -58,31 +60,31 @@ TEST_F(ObjectChecksTest, NestedOpenContainersInTheRoom) {
 }
 
 TEST_F(ObjectChecksTest, DirectPlaces) {
-    place(ITEM, core::LOC_EVERYWHERE);
+    place(ITEM, world::LOC_EVERYWHERE);
     EXPECT_TRUE(isPresent(ITEM));
     EXPECT_FALSE(isCarried(ITEM));
     place(ITEM, ELSEWHERE);
     EXPECT_FALSE(isPresent(ITEM));
-    place(ITEM, core::LOC_CARRIED);
+    place(ITEM, world::LOC_CARRIED);
     EXPECT_TRUE(isPresent(ITEM));
     EXPECT_TRUE(isCarried(ITEM));
     EXPECT_TRUE(checkHeld(ITEM));
-    EXPECT_TRUE(isPresent(core::obj::PLAYER));  // the player stands where the world file put him
+    EXPECT_TRUE(isPresent(world::obj::PLAYER));  // the player stands where the world file put him
 }
 
 TEST_F(ObjectChecksTest, CheckHeldComplainsOnlyAboutTheCommandsObject) {
-    container(BAG, core::LOC_CARRIED, true);
-    place(core::obj::KNIFE, -BAG);
-    objectNumber = core::obj::KNIFE;
+    container(BAG, world::LOC_CARRIED, true);
+    place(world::obj::KNIFE, -BAG);
+    objectNumber = world::obj::KNIFE;
     nounText = "knife";
     core::commandOk = true;
-    EXPECT_TRUE(isCarried(core::obj::KNIFE));
-    EXPECT_FALSE(checkHeld(core::obj::KNIFE));
+    EXPECT_TRUE(isCarried(world::obj::KNIFE));
+    EXPECT_FALSE(checkHeld(world::obj::KNIFE));
     EXPECT_EQ(printed(), "You don't have the knife!\n");
     EXPECT_TRUE(core::commandOk);  // the turn still counts
 
-    place(core::obj::OARS, HERE);
-    EXPECT_FALSE(checkHeld(core::obj::OARS));
+    place(world::obj::OARS, HERE);
+    EXPECT_FALSE(checkHeld(world::obj::OARS));
     EXPECT_EQ(printed(), "");
 }
 
@@ -98,9 +100,9 @@ TEST_F(ObjectChecksTest, AContainmentCycleIsNeitherPresentNorCarried) {
 
 TEST_F(ObjectChecksTest, TheLongestSoundChainStillReachesTheHand) {
     // Objects 1 to 149 each inside the next, 150 in hand.
-    for (int i = 1; i < core::OBJECT_COUNT - 1; ++i)
+    for (int i = 1; i < world::OBJECT_COUNT - 1; ++i)
         container(i, static_cast<int16_t>(-(i + 1)), true);
-    container(150, core::LOC_CARRIED, true);
+    container(150, world::LOC_CARRIED, true);
     EXPECT_TRUE(isCarried(1));
     EXPECT_TRUE(isPresent(1));
 }

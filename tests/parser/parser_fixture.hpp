@@ -7,13 +7,15 @@
 
 #include <string>
 
-#include "core/world.hpp"
+#include "core/state.hpp"
 #include "parser/bad_language.hpp"
 #include "parser/parser.hpp"
-#include "parser/vocabulary.hpp"
 #include "platform/headless/headless.hpp"
 #include "platform/platform.hpp"
 #include "platform/screen.hpp"
+#include "world/ids.hpp"
+#include "world/records.hpp"
+#include "world/vocabulary.hpp"
 
 namespace bm::parser::testing {
 
@@ -25,11 +27,11 @@ protected:
     void SetUp() override {
         platform::install(backend);
         platform::screen().reset();
-        for (core::GameObject& o : core::objects)
-            o = core::GameObject{};
-        for (core::GameObject& o : core::objects)
-            o.location = core::LOC_GONE;
-        core::objects[core::obj::PLAYER].location = HERE;
+        for (world::GameObject& o : core::objects)
+            o = world::GameObject{};
+        for (world::GameObject& o : core::objects)
+            o.location = world::LOC_GONE;
+        core::objects[world::obj::PLAYER].location = HERE;
         core::currentRoom = HERE;
         core::commandOk = true;
         resetParser();

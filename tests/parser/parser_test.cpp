@@ -4,7 +4,10 @@
 
 #include <string>
 
+#include "core/state.hpp"
 #include "parser_fixture.hpp"
+#include "world/ids.hpp"
+#include "world/vocabulary.hpp"
 
 namespace bm::parser::testing {
 namespace {
@@ -15,11 +18,11 @@ class ParserTest : public ParserFixture {
 protected:
     void SetUp() override {
         ParserFixture::SetUp();
-        place(core::obj::KNIFE, HERE);
-        place(core::obj::MATCHBOX, HERE);
-        place(core::obj::FISH, HERE);
-        place(core::obj::CAPE, ELSEWHERE);
-        place(core::obj::BOAT, HERE, "boat");
+        place(world::obj::KNIFE, HERE);
+        place(world::obj::MATCHBOX, HERE);
+        place(world::obj::FISH, HERE);
+        place(world::obj::CAPE, ELSEWHERE);
+        place(world::obj::BOAT, HERE, "boat");
         rebuild();
     }
 
@@ -169,7 +172,7 @@ TEST_F(ParserTest, ThePronounMeansTheLastObjectReferredTo) {
     EXPECT_EQ(objectNumber, 1);
     EXPECT_EQ(nounText, "knife");
 
-    core::objects[core::obj::KNIFE].location = ELSEWHERE;
+    core::objects[world::obj::KNIFE].location = ELSEWHERE;
     verbThenObject("take it");
     EXPECT_FALSE(core::commandOk);
     EXPECT_EQ(printed(), "You can't see any knife here.\n");
@@ -187,8 +190,8 @@ TEST_F(ParserTest, ThePronounMeansTheLastObjectReferredTo) {
 TEST_F(ParserTest, TheObjectOfARefusedCommandIsStillTheReferent) {
     verbThenObject("wear cape");
     EXPECT_EQ(printed(), "Where cape?\n");
-    EXPECT_EQ(objectNumber, core::obj::CAPE);
-    core::objects[core::obj::CAPE].location = HERE;
+    EXPECT_EQ(objectNumber, world::obj::CAPE);
+    core::objects[world::obj::CAPE].location = HERE;
     verbThenObject("wear it");
     EXPECT_TRUE(core::commandOk);
     EXPECT_EQ(nounText, "cape");
@@ -201,7 +204,7 @@ TEST_F(ParserTest, NamesThatCannotBeTypedOrRepeatABuiltInWordAreNeverReturned) {
     verbThenObject("take lamp");
     EXPECT_EQ(printed(), "Sorry. \"lamp\" is not in the vocabulary you can use.\n");
     verbThenObject("take knife");
-    EXPECT_EQ(objectNumber, core::obj::KNIFE);
+    EXPECT_EQ(objectNumber, world::obj::KNIFE);
 }
 
 TEST_F(ParserTest, ALookUpReadsTheVocabularyAsLastBuilt) {
@@ -236,12 +239,12 @@ TEST_F(ParserTest, ExpectParticleTakesOnlyTheAllowedParticles) {
     for (const auto& [line, accepted] : cases) {
         SCOPED_TRACE(line);
         type(line);
-        expectParticle({particle::TO, particle::AT});
+        expectParticle({world::particle::TO, world::particle::AT});
         EXPECT_EQ(core::commandOk, accepted);
         printed();
     }
     type("");
-    expectParticle({particle::TO});
+    expectParticle({world::particle::TO});
     EXPECT_EQ(printed(), NONSENSE);
 }
 
@@ -253,7 +256,7 @@ TEST_F(ParserTest, APrependedWordIsParsedFirst) {
     EXPECT_EQ(commandLine, "boat  ");
     parseObject();
     EXPECT_TRUE(core::commandOk);
-    EXPECT_EQ(objectNumber, core::obj::BOAT);
+    EXPECT_EQ(objectNumber, world::obj::BOAT);
 }
 
 TEST_F(ParserTest, Articles) {
@@ -284,9 +287,9 @@ TEST_F(ParserTest, BlankLinesAndSeparators) {
         EXPECT_FALSE(lineIsBlank()) << line;
     }
     for (char c : std::string(" !,.?"))
-        EXPECT_TRUE(isSeparator(c)) << c;
+        EXPECT_TRUE(world::isSeparator(c)) << c;
     for (char c : std::string("a;:-'\0", 6))
-        EXPECT_FALSE(isSeparator(c)) << c;
+        EXPECT_FALSE(world::isSeparator(c)) << c;
 
     commandLine = "north";  // a line built without the editor's closing space
     parseVerb();

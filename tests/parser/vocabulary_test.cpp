@@ -1,13 +1,17 @@
-#include "parser/vocabulary.hpp"
+#include "world/vocabulary.hpp"
 
 #include <gtest/gtest.h>
 
 #include <string>
 
+#include "core/state.hpp"
 #include "parser_fixture.hpp"
 
 namespace bm::parser::testing {
 namespace {
+
+using world::BadWords;
+using world::WordKind;
 
 using VocabularyTest = ParserFixture;
 
@@ -20,12 +24,12 @@ struct EntryCase {
 
 TEST_F(VocabularyTest, BuiltInWordsComeInTheirOrder) {
     const EntryCase cases[] = {
-        {1, "n", 1, WordKind::verb},          {2, "north", 1, WordKind::verb},
-        {3, "ne", 2, WordKind::verb},         {41, "pick up", 14, WordKind::verb},
-        {221, "flip", 102, WordKind::verb},   {222, "me", 0, WordKind::noun},
-        {225, "yourself", 0, WordKind::noun}, {377, "wally", 140, WordKind::noun},
-        {378, "it", 1, WordKind::particle},   {389, "on top of", 6, WordKind::particle},
-        {400, "up", 15, WordKind::particle},
+        {1, "n", 1, world::WordKind::verb},          {2, "north", 1, world::WordKind::verb},
+        {3, "ne", 2, world::WordKind::verb},         {41, "pick up", 14, world::WordKind::verb},
+        {221, "flip", 102, world::WordKind::verb},   {222, "me", 0, world::WordKind::noun},
+        {225, "yourself", 0, world::WordKind::noun}, {377, "wally", 140, world::WordKind::noun},
+        {378, "it", 1, world::WordKind::particle},   {389, "on top of", 6, world::WordKind::particle},
+        {400, "up", 15, world::WordKind::particle},
     };
     for (const EntryCase& c : cases) {
         SCOPED_TRACE(c.index);
@@ -44,7 +48,7 @@ TEST_F(VocabularyTest, ObjectNamesFollowTheBuiltInWordsInObjectOrder) {
     rebuild();
     EXPECT_EQ(vocabulary[401].word, "net");
     EXPECT_EQ(vocabulary[401].number, 3);
-    EXPECT_EQ(vocabulary[401].kind, WordKind::noun);
+    EXPECT_EQ(vocabulary[401].kind, world::WordKind::noun);
     EXPECT_EQ(vocabulary[402].word, "boat");
     EXPECT_EQ(vocabulary[403].word, "frog");
     EXPECT_EQ(vocabulary[403].number, 103);
@@ -71,8 +75,8 @@ TEST_F(VocabularyTest, EveryWordReadsAsTheFirstEntryWithIt) {
     place(42, HERE, "fish");
     place(43, HERE, "turn light on the left");
     rebuild();
-    for (int i = 1; i <= VOCABULARY_SIZE; ++i) {
-        const VocabEntry& entry = vocabulary[i];
+    for (int i = 1; i <= world::VOCABULARY_SIZE; ++i) {
+        const world::VocabEntry& entry = vocabulary[i];
         if (entry.empty()) continue;
         int first = 1;
         while (vocabulary[first].word != entry.word)
@@ -92,23 +96,23 @@ TEST_F(VocabularyTest, LongWordsAreStoredCutTo21Characters) {
                             "hold buster over flam", "chant spellskipissoff"};
     for (const char* word : stored) {
         int found = 0;
-        for (int i = 1; i <= BUILT_IN_WORDS; ++i) {
+        for (int i = 1; i <= world::BUILT_IN_WORDS; ++i) {
             if (vocabulary[i].word == word) found = i;
         }
         EXPECT_NE(found, 0) << word;
     }
-    for (int i = 1; i <= VOCABULARY_SIZE; ++i)
+    for (int i = 1; i <= world::VOCABULARY_SIZE; ++i)
         EXPECT_LE(vocabulary[i].word.size(), 21u) << i;
 }
 
 TEST_F(VocabularyTest, BuiltInAsteriskWordsFillSixLinesOfTheNoArticleList) {
-    const Vocabulary::NoArticleList& lines = vocabulary.noArticleList();
+    const world::Vocabulary::NoArticleList& lines = vocabulary.noArticleList();
     EXPECT_EQ(lines[6].size(), 63u);
     for (int line = 1; line <= 6; ++line) {
         EXPECT_LE(lines[line].size(), 78u) << line;
         EXPECT_EQ(lines[line].back(), '*');
     }
-    for (int line = 7; line <= NO_ARTICLE_LINES; ++line)
+    for (int line = 7; line <= world::NO_ARTICLE_LINES; ++line)
         EXPECT_EQ(lines[line], "*") << line;
     // New words go in front; line 1 was started with yourself.
     EXPECT_EQ(lines[1].substr(lines[1].size() - 15), "*wine*yourself*");
@@ -117,7 +121,7 @@ TEST_F(VocabularyTest, BuiltInAsteriskWordsFillSixLinesOfTheNoArticleList) {
 TEST_F(VocabularyTest, AsteriskNamesJoinTheListAndLoseTheirAsterisk) {
     place(40, HERE, "*kettle");
     rebuild();
-    const Vocabulary::NoArticleList& lines = vocabulary.noArticleList();
+    const world::Vocabulary::NoArticleList& lines = vocabulary.noArticleList();
     EXPECT_EQ(vocabulary[401].word, "kettle");
     EXPECT_EQ(core::objects[40].name.str(), "*kettle");
     EXPECT_EQ(lines[6].substr(0, 8), "*kettle*");
@@ -129,14 +133,14 @@ TEST_F(VocabularyTest, AnAsteriskNameThatWouldPassColumn78GoesToLine7) {
     place(40, HERE, "*abcdefghijklmn");
     place(41, HERE, "*abcdefghijklmno");
     rebuild();
-    const Vocabulary::NoArticleList& lines = vocabulary.noArticleList();
+    const world::Vocabulary::NoArticleList& lines = vocabulary.noArticleList();
     EXPECT_EQ(lines[6].size(), 78u);
     EXPECT_EQ(lines[6].substr(0, 15), "*abcdefghijklmn");
     EXPECT_EQ(lines[7], "*abcdefghijklmno*");
 }
 
 TEST_F(VocabularyTest, AWorldThatOverflowsTheVocabularyStopsTheStartUp) {
-    for (int i = 0; i < core::OBJECT_COUNT; ++i)
+    for (int i = 0; i < world::OBJECT_COUNT; ++i)
         core::objects[i].name.assign("thing" + std::to_string(i));
     try {
         buildVocabulary();
@@ -146,7 +150,9 @@ TEST_F(VocabularyTest, AWorldThatOverflowsTheVocabularyStopsTheStartUp) {
         EXPECT_STREQ(stop.what(),
                      "gamefile.dat: object 150's name \"thing150\" does not fit in the vocabulary");
     }
-    EXPECT_EQ(vocabulary[550].word, "thing149");
+    const world::BuiltVocabulary built = world::buildVocabulary(core::objects);
+    EXPECT_EQ(built.vocabulary[550].word, "thing149");
+    EXPECT_EQ(built.error, "object 150's name \"thing150\" does not fit in the vocabulary");
 }
 
 TEST_F(VocabularyTest, AWorldThatOverflowsTheNoArticleListStopsTheStartUp) {

@@ -3,10 +3,12 @@
 
 #include <string>
 
+#include "core/state.hpp"
+#include "parser/command_line.hpp"
 #include "parser/parser.hpp"
 #include "parser_fixture.hpp"
-#include "ui/command_line.hpp"
-#include "ui/windows.hpp"
+#include "toolkit/windows.hpp"
+#include "world/ids.hpp"
 
 namespace bm::parser::testing {
 namespace {
@@ -15,9 +17,9 @@ class WhatPromptTest : public ParserFixture {
 protected:
     void SetUp() override {
         ParserFixture::SetUp();
-        ui::initWindows();
-        ui::resetCommandLine();
-        place(core::obj::KNIFE, HERE);
+        toolkit::initWindows();
+        parser::resetCommandLine();
+        place(world::obj::KNIFE, HERE);
         rebuild();
     }
 
@@ -41,7 +43,7 @@ TEST_F(WhatPromptTest, RepliesThatNameTheObject) {
         resetParser();
         askWith(verb, reply);
         EXPECT_TRUE(core::commandOk);
-        EXPECT_EQ(objectNumber, core::obj::KNIFE);
+        EXPECT_EQ(objectNumber, world::obj::KNIFE);
         EXPECT_EQ(nounText, "knife");
         printed();
     }
@@ -73,7 +75,7 @@ TEST_F(WhatPromptTest, AReplyWithBadLanguageIsAnsweredAndStillParsed) {
     platform::seedRandom(3);
     askWith("take", "knife, shit");
     EXPECT_TRUE(core::commandOk);
-    EXPECT_EQ(objectNumber, core::obj::KNIFE);
+    EXPECT_EQ(objectNumber, world::obj::KNIFE);
     EXPECT_NE(printed().find("!  \n"), std::string::npos);
 }
 
@@ -90,7 +92,7 @@ TEST_F(WhatPromptTest, ThePromptOpensTwoLinesNearTheTopAndAsksOnTheLastLine) {
     parseVerb();
     keys.pushKeys("knife\r");
     parseObject();
-    EXPECT_EQ(objectNumber, core::obj::KNIFE);
+    EXPECT_EQ(objectNumber, world::obj::KNIFE);
     // Lines 2 to 20 moved down by two and the prompt's three line ends
     // scrolled the window up by three: line 1 is gone, the prompt and its
     // answer sit below line 20.

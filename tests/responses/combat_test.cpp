@@ -1,4 +1,4 @@
-#include "actions/combat.hpp"
+#include "game/verbs/combat.hpp"
 
 #include <gtest/gtest.h>
 
@@ -6,15 +6,17 @@
 #include <string>
 #include <vector>
 
-#include "actions/actions.hpp"
-#include "core/world.hpp"
+#include "core/state.hpp"
+#include "game/verbs/actions.hpp"
 #include "platform/platform.hpp"
 #include "tests/responses/fixture.hpp"
+#include "world/ids.hpp"
+#include "world/records.hpp"
 
-namespace bm::responses::test {
+namespace bm::game::test {
 namespace {
 
-namespace obj = core::obj;
+namespace obj = world::obj;
 
 constexpr int16_t IN_HAND = 0;
 constexpr int16_t GONE = 56;
@@ -71,7 +73,7 @@ TEST_F(CombatTest, EveryDrawOfEveryFight) {
             core::underAttack = true;
             game.backend().clearText();
             game.clearTones();
-            actions::fightExchange(c.object, r);
+            game::fightExchange(c.object, r);
             const std::string out = game.backend().lines();
             const std::size_t firstLine = out.find('\n') + 1;
             const std::string rest = out.substr(firstLine);
@@ -141,7 +143,7 @@ TEST_F(CombatTest, ExchangeMessagesByDraw) {
             game.object(f.object).location = 1;
         core::currentRoom = 1;
         game.backend().clearText();
-        actions::fightExchange(c.creature, c.r);
+        game::fightExchange(c.creature, c.r);
         const std::string out = game.backend().lines();
         EXPECT_EQ(out.substr(0, out.find('\n')), c.message) << c.creature << " r=" << c.r;
     }
@@ -176,7 +178,7 @@ TEST_F(CombatTest, KillRatIsOneOfTheExchanges) {
 
 TEST_F(CombatTest, AfterAWinTheAttackIsOver) {
     core::underAttack = true;
-    actions::fightExchange(obj::RAT, 1);
+    game::fightExchange(obj::RAT, 1);
     EXPECT_EQ(game.command("sit"), "Don't waste your time sitting on your arse, keep adventuring !\n");
 }
 
@@ -219,7 +221,7 @@ TEST_F(CombatTest, FixedAnswers) {
 TEST_F(CombatTest, KillingTheWizardCostsTheOrchidsAndBlowsYouEast) {
     creature(obj::WIZARD, "wizard");
     thing(obj::ORCHIDS, "orchids", IN_HAND);
-    game.room(1).exits[core::EAST] = 2;
+    game.room(1).exits[world::EAST] = 2;
     const std::string out = game.command("kill wizard");
     EXPECT_EQ(out.rfind(text(25), 0), 0u) << out;
     EXPECT_EQ(game.object(obj::ORCHIDS).location, GONE);
@@ -269,4 +271,4 @@ TEST_F(CombatTest, StabOnlyCommentsOnTheKnife) {
 }
 
 }  // namespace
-}  // namespace bm::responses::test
+}  // namespace bm::game::test

@@ -2,14 +2,16 @@
 
 #include <string>
 
-#include "core/world.hpp"
+#include "core/state.hpp"
 #include "tests/responses/fixture.hpp"
 #include "tests/support/cocky_chatter.hpp"
+#include "world/ids.hpp"
+#include "world/records.hpp"
 
-namespace bm::responses::test {
+namespace bm::game::test {
 namespace {
 
-namespace obj = core::obj;
+namespace obj = world::obj;
 
 // The game's living creatures, each within reach under a name the player can type.
 class ConversationTest : public ResponsesTest {
@@ -161,11 +163,11 @@ TEST_F(ConversationTest, FeelingInTheDarkWarnsButStillAnswers) {
 }
 
 TEST_F(ConversationTest, NothingInTheWorldChanges) {
-    const core::WorldImage before = core::currentWorld();
+    const world::WorldImage before = core::currentWorld();
     for (const AnswerCase& c : answerCases)
         game.command(c.typed);
-    EXPECT_EQ(core::encodeWorld(core::currentWorld()), core::encodeWorld(before));
+    EXPECT_EQ(world::encodeWorld(core::currentWorld()), world::encodeWorld(before));
 }
 
 }  // namespace
-}  // namespace bm::responses::test
+}  // namespace bm::game::test

@@ -4,13 +4,15 @@
 #include <string>
 #include <vector>
 
-#include "core/world.hpp"
+#include "core/state.hpp"
 #include "tests/responses/fixture.hpp"
+#include "world/ids.hpp"
+#include "world/records.hpp"
 
-namespace bm::responses::test {
+namespace bm::game::test {
 namespace {
 
-namespace obj = core::obj;
+namespace obj = world::obj;
 
 constexpr int16_t IN_HAND = 0;
 constexpr int16_t GONE = 56;
@@ -190,4 +192,4 @@ TEST_F(FishingTest, TheRudeVerb) {
 }
 
 }  // namespace
-}  // namespace bm::responses::test
+}  // namespace bm::game::test

@@ -6,27 +6,29 @@
 #include <string>
 #include <vector>
 
-#include "core/world.hpp"
+#include "core/state.hpp"
 #include "tests/support/game_harness.hpp"
+#include "world/ids.hpp"
+#include "world/records.hpp"
 
-namespace bm::responses::test {
+namespace bm::game::test {
 
 class ResponsesTest : public ::testing::Test {
 protected:
     // A living creature under the given name.
-    core::GameObject& creature(int n, const std::string& name, int16_t location = 1) {
-        core::GameObject& o = game.place(n, name, location);
+    world::GameObject& creature(int n, const std::string& name, int16_t location = 1) {
+        world::GameObject& o = game.place(n, name, location);
         o.alive = 1;
         return o;
     }
-    core::GameObject& thing(int n, const std::string& name, int16_t location = 1) {
+    world::GameObject& thing(int n, const std::string& name, int16_t location = 1) {
         return game.place(n, name, location);
     }
     // The player's one possession after death.
     void expectDead() {
         EXPECT_EQ(core::currentRoom, 36);
-        for (int i = 1; i < core::OBJECT_COUNT; ++i)
-            EXPECT_EQ(core::objects[i].location, i == core::obj::EMPTY_POTION_BOTTLE ? 0 : 56)
+        for (int i = 1; i < world::OBJECT_COUNT; ++i)
+            EXPECT_EQ(core::objects[i].location, i == world::obj::EMPTY_POTION_BOTTLE ? 0 : 56)
                 << "object " << i;
     }
 
@@ -43,4 +45,4 @@ inline bool isOneOf(const std::string& s, const std::vector<std::string>& allowe
     return false;
 }
 
-}  // namespace bm::responses::test
+}  // namespace bm::game::test

@@ -1,14 +1,15 @@
 #include <gtest/gtest.h>
 
-#include "actions/combat.hpp"
-#include "actions/fishing.hpp"
-#include "core/turn_loop.hpp"
-#include "responses/conversation.hpp"
-#include "responses/senses.hpp"
-#include "responses/stock.hpp"
+#include "core/dispatch.hpp"
+#include "game/answers/conversation.hpp"
+#include "game/answers/senses.hpp"
+#include "game/answers/stock.hpp"
+#include "game/turn_loop.hpp"
+#include "game/verbs/combat.hpp"
+#include "game/verbs/fishing.hpp"
 #include "tests/support/game_harness.hpp"
 
-namespace bm::responses::test {
+namespace bm::game::test {
 namespace {
 
 struct Wiring {
@@ -20,30 +21,11 @@ struct Wiring {
 TEST(Registration, EachVerbReachesItsOwnHandler) {
     testing::GameHarness game;
     const Wiring wiring[] = {
-        {21, actions::flush},
-        {22, actions::fish},
-        {26, actions::pat},
-        {33, yes},
-        {34, no},
-        {35, actions::waitTurn},
-        {38, actions::kill},
-        {39, talkTo},
-        {41, drink},
-        {46, actions::die},
-        {49, actions::ringBell},
-        {60, kiss},
-        {61, eat},
-        {62, smell},
-        {74, yodel},
-        {75, vomit},
-        {80, actions::rudeAct},
-        {81, actions::clean},
-        {86, actions::sit},
-        {93, shoutAt},
-        {94, actions::stab},
-        {95, askAbout},
-        {96, feel},
-        {97, taste},
+        {21, game::flush},    {22, game::fish},    {26, game::pat},   {33, yes},       {34, no},
+        {35, game::waitTurn}, {38, game::kill},    {39, talkTo},      {41, drink},     {46, game::die},
+        {49, game::ringBell}, {60, kiss},          {61, eat},         {62, smell},     {74, yodel},
+        {75, vomit},          {80, game::rudeAct}, {81, game::clean}, {86, game::sit}, {93, shoutAt},
+        {94, game::stab},     {95, askAbout},      {96, feel},        {97, taste},
     };
     for (const Wiring& w : wiring)
         EXPECT_EQ(core::handlerFor(w.verb), w.handler) << "verb " << w.verb;
@@ -55,4 +37,4 @@ TEST(Registration, EachVerbReachesItsOwnHandler) {
 }
 
 }  // namespace
-}  // namespace bm::responses::test
+}  // namespace bm::game::test

@@ -4,13 +4,15 @@
 #include <string>
 #include <vector>
 
-#include "core/world.hpp"
+#include "core/state.hpp"
 #include "tests/responses/fixture.hpp"
+#include "world/ids.hpp"
+#include "world/records.hpp"
 
-namespace bm::responses::test {
+namespace bm::game::test {
 namespace {
 
-namespace obj = core::obj;
+namespace obj = world::obj;
 
 constexpr int16_t IN_HAND = 0;
 constexpr int16_t GONE = 56;
@@ -178,7 +180,7 @@ TEST_F(SensesTest, TheDunnySmellsOfWhatIsInIt) {
 }
 
 TEST_F(SensesTest, TheAirIsMustyOnlyInRoomTwo) {
-    thing(126, "air", core::LOC_EVERYWHERE);
+    thing(126, "air", world::LOC_EVERYWHERE);
     EXPECT_EQ(game.command("smell air"), "Smells like air...\n");
     core::currentRoom = 2;
     EXPECT_EQ(game.command("smell air"), "The air in here smells musty.\n");
@@ -272,4 +274,4 @@ TEST_F(SensesTest, EatingAnythingElseIsOneOfTwoAnswers) {
 }
 
 }  // namespace
-}  // namespace bm::responses::test
+}  // namespace bm::game::test

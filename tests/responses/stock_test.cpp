@@ -1,4 +1,4 @@
-#include "responses/stock.hpp"
+#include "game/answers/stock.hpp"
 
 #include <gtest/gtest.h>
 
@@ -10,7 +10,7 @@
 #include "platform/platform.hpp"
 #include "tests/responses/fixture.hpp"
 
-namespace bm::responses::test {
+namespace bm::game::test {
 namespace {
 
 struct FixedCase {
@@ -220,4 +220,4 @@ TEST_F(ResponsesTest, YesAndNoAnswerWithoutAQuestion) {
 }
 
 }  // namespace
-}  // namespace bm::responses::test
+}  // namespace bm::game::test

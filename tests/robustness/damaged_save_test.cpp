@@ -8,10 +8,12 @@
 #include <tuple>
 #include <vector>
 
-#include "core/world.hpp"
+#include "core/state.hpp"
 #include "tests/fuzz/probe_script.hpp"
 #include "tests/robustness/damaged_saves.hpp"
 #include "tests/robustness/saves.hpp"
+#include "world/ids.hpp"
+#include "world/records.hpp"
 
 namespace bm::robustness {
 namespace {
@@ -29,9 +31,9 @@ struct PlayedGame {
         good = readBytes(saveFile(game));
         game.play({"drop all", "e", "look"});
     }
-    core::ImageBytes goodImage() const {
-        core::ImageBytes image{};
-        std::copy(good.begin(), good.begin() + core::WORLD_IMAGE_SIZE, image.begin());
+    world::ImageBytes goodImage() const {
+        world::ImageBytes image{};
+        std::copy(good.begin(), good.begin() + world::WORLD_IMAGE_SIZE, image.begin());
         return image;
     }
     GameHarness game;
@@ -41,7 +43,7 @@ struct PlayedGame {
 TEST(DamagedSaves, EachIsRefusedByTheVerbAndByF6AndTheGameGoesOn) {
     PlayedGame played;
     GameHarness& game = played.game;
-    ASSERT_EQ(played.good.size(), static_cast<std::size_t>(core::WORLD_IMAGE_SIZE));
+    ASSERT_EQ(played.good.size(), static_cast<std::size_t>(world::WORLD_IMAGE_SIZE));
     for (const SaveCase& c : damagedSaves(played.goodImage())) {
         writeBytes(saveFile(game), c.bytes);
         const std::string before = snapshot();
@@ -73,10 +75,11 @@ TEST(OddSaves, EachRestoresItsFirstRecordAndPlays) {
         writeBytes(saveFile(game), c.bytes);
         const std::string out = game.command("restore", {"y"});
         ASSERT_TRUE(contains(out, "Game restored successfully")) << c.what << ": " << out;
-        std::string first(c.bytes, 0, core::WORLD_IMAGE_SIZE);
-        core::ImageBytes image{};
+        std::string first(c.bytes, 0, world::WORLD_IMAGE_SIZE);
+        world::ImageBytes image{};
         std::copy(first.begin(), first.end(), image.begin());
-        EXPECT_EQ(core::currentRoom, core::decodeWorld(image).objects[core::obj::PLAYER].location) << c.what;
+        EXPECT_EQ(core::currentRoom, world::decodeWorld(image).objects[world::obj::PLAYER].location)
+            << c.what;
         game.play(fuzz::probeScript(core::currentWorld()));
         EXPECT_EQ(game.runEnded(), 0) << c.what;
     }
@@ -88,7 +91,7 @@ TEST(OddSaves, ContainmentCyclesRestoreAndPlayWithoutHanging) {
     GameHarness game;
     for (auto [n, name, in] :
          {std::tuple{15, "box", -16}, {16, "crate", -15}, {17, "jar", -17}, {3, "net", -15}}) {
-        core::GameObject& o = game.place(n, name, static_cast<int16_t>(in));
+        world::GameObject& o = game.place(n, name, static_cast<int16_t>(in));
         o.open = 1;
         o.hasLid = 1;
         o.listed = 1;

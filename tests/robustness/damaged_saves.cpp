@@ -3,16 +3,18 @@
 #include <cstdint>
 #include <functional>
 
+#include "world/ids.hpp"
+
 namespace bm::robustness {
 
 namespace {
 
-using core::OBJECT_COUNT;
-using core::ROOM_COUNT;
+using world::OBJECT_COUNT;
+using world::ROOM_COUNT;
 
-constexpr int roomOffset(int room) { return core::ROOM_RECORD_SIZE * (room - 1); }
+constexpr int roomOffset(int room) { return world::ROOM_RECORD_SIZE * (room - 1); }
 constexpr int exitOffset(int room, int d) { return roomOffset(room) + 257 + 2 * d; }
-constexpr int objectOffset(int i) { return core::OBJECTS_OFFSET + core::OBJECT_RECORD_SIZE * i; }
+constexpr int objectOffset(int i) { return world::OBJECTS_OFFSET + world::OBJECT_RECORD_SIZE * i; }
 constexpr int locationOffset(int i) { return objectOffset(i) + 22; }
 
 // Little-endian, as every number of the file.
@@ -21,21 +23,21 @@ void put(std::string& s, int offset, int64_t value, int bytes) {
         s[static_cast<std::size_t>(offset + k)] = static_cast<char>(static_cast<uint64_t>(value) >> (8 * k));
 }
 
-std::string changed(const core::ImageBytes& good, const std::function<void(std::string&)>& change) {
+std::string changed(const world::ImageBytes& good, const std::function<void(std::string&)>& change) {
     std::string s(good.begin(), good.end());
     change(s);
     return s;
 }
 
 // The same change to every room, or to every object but the player.
-std::string everyRoom(const core::ImageBytes& good, const std::function<void(std::string&, int)>& change) {
+std::string everyRoom(const world::ImageBytes& good, const std::function<void(std::string&, int)>& change) {
     return changed(good, [&](std::string& s) {
         for (int r = 1; r <= ROOM_COUNT; ++r)
             change(s, roomOffset(r));
     });
 }
 
-std::string everyObject(const core::ImageBytes& good, const std::function<void(std::string&, int)>& change) {
+std::string everyObject(const world::ImageBytes& good, const std::function<void(std::string&, int)>& change) {
     return changed(good, [&](std::string& s) {
         for (int i = 1; i < OBJECT_COUNT; ++i)
             change(s, objectOffset(i));
@@ -48,13 +50,13 @@ std::string is(const char* field, int64_t value) {
 
 }  // namespace
 
-std::vector<SaveCase> damagedSaves(const core::ImageBytes& good) {
+std::vector<SaveCase> damagedSaves(const world::ImageBytes& good) {
     std::vector<SaveCase> cases;
     const std::string whole(good.begin(), good.end());
-    for (int length : {0, 1, core::OBJECTS_OFFSET, core::TEXT_INDEX_OFFSET, core::WORLD_IMAGE_SIZE - 1})
+    for (int length : {0, 1, world::OBJECTS_OFFSET, world::TEXT_INDEX_OFFSET, world::WORLD_IMAGE_SIZE - 1})
         cases.push_back({"cut to " + std::to_string(length) + " bytes", whole.substr(0, length)});
     for (int r = 1; r <= ROOM_COUNT; ++r) {
-        for (int d = core::NORTH; d <= core::DOWN; ++d) {
+        for (int d = world::NORTH; d <= world::DOWN; ++d) {
             for (int exit : {56, INT16_MAX}) {
                 cases.push_back({"room " + std::to_string(r) + ", direction " + std::to_string(d) + ": " +
                                      is("exit", exit),
@@ -75,11 +77,11 @@ std::vector<SaveCase> damagedSaves(const core::ImageBytes& good) {
     return cases;
 }
 
-std::vector<SaveCase> oddButLegalSaves(const core::ImageBytes& good) {
+std::vector<SaveCase> oddButLegalSaves(const world::ImageBytes& good) {
     std::vector<SaveCase> cases;
     for (int exit : {55, -11, INT16_MIN}) {
         cases.push_back({"every " + is("exit", exit), everyRoom(good, [&](std::string& s, int room) {
-                             for (int d = core::NORTH; d <= core::DOWN; ++d)
+                             for (int d = world::NORTH; d <= world::DOWN; ++d)
                                  put(s, room + 257 + 2 * d, exit, 2);
                          })});
     }

@@ -5,7 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "core/world.hpp"
+#include "core/state.hpp"
+#include "world/ids.hpp"
+#include "world/records.hpp"
 
 namespace bm::robustness {
 
@@ -17,11 +19,11 @@ struct SaveCase {
 // Every way a save is refused: cut short at each table's boundary, each
 // room's each exit just above the rooms, each object's location just below
 // the objects, object 0 in no room.
-std::vector<SaveCase> damagedSaves(const core::ImageBytes& good);
+std::vector<SaveCase> damagedSaves(const world::ImageBytes& good);
 
 // Numbers that are legal and used as they stand: exits that lead nowhere,
 // locations nowhere, text lines past the end of the text, odd flag bytes,
 // names of full length, a longer file.
-std::vector<SaveCase> oddButLegalSaves(const core::ImageBytes& good);
+std::vector<SaveCase> oddButLegalSaves(const world::ImageBytes& good);
 
 }  // namespace bm::robustness

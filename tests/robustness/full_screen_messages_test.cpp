@@ -5,15 +5,17 @@
 #include <string>
 #include <vector>
 
-#include "core/save_file.hpp"
-#include "core/turn_loop.hpp"
-#include "core/world.hpp"
+#include "core/state.hpp"
+#include "game/turn_loop.hpp"
+#include "parser/command_line.hpp"
 #include "parser/parser.hpp"
 #include "platform/headless/headless.hpp"
 #include "platform/screen.hpp"
 #include "tests/fuzz/fuzz_game.hpp"
 #include "tests/robustness/saves.hpp"
-#include "ui/command_line.hpp"
+#include "world/ids.hpp"
+#include "world/records.hpp"
+#include "world/save_file.hpp"
 
 namespace bm::robustness {
 namespace {
@@ -40,9 +42,9 @@ public:
 };
 
 // A save file layer whose every write fails.
-class FullDisk : public core::SaveFiles {
+class FullDisk : public world::SaveFiles {
 public:
-    FullDisk() : disk_((core::setSaveFiles(nullptr), core::saveFiles())) {}
+    FullDisk() : disk_((world::setSaveFiles(nullptr), world::saveFiles())) {}
     bool create(const std::string& path) override { return disk_.create(path); }
     bool write(std::span<const uint8_t>) override { return false; }
     bool flush() override { return disk_.flush(); }
@@ -51,7 +53,7 @@ public:
     void remove(const std::string& path) override { disk_.remove(path); }
 
 private:
-    core::SaveFiles& disk_;
+    world::SaveFiles& disk_;
 };
 
 class FullScreenMessages : public ::testing::Test {
@@ -60,20 +62,20 @@ protected:
         dir_ = fuzz::scratchDirectory("full_screen_messages", BM_BINARY_DIR);
         fuzz::setUpRun(backend_, dir_, 1, false);
         backend_.pushKey(13);
-        core::startRun();
-        core::startGame();
+        game::startRun();
+        game::startGame();
         command("look");
     }
-    void TearDown() override { core::setSaveFiles(nullptr); }
+    void TearDown() override { world::setSaveFiles(nullptr); }
 
     // One command typed at the prompt and answered with y.
     void command(const std::string& line, bool answerYes = false) {
         backend_.pushKeys(line + "\r");
         if (answerYes) backend_.pushKey('y');
         backend_.shown.clear();
-        ui::readCommandLine("Your Command?");
+        parser::readCommandLine("Your Command?");
         parser::parseVerb();
-        core::dispatchCommand();
+        game::dispatchCommand();
     }
 
     // The box as shown while `text` was on the screen; empty rows if never.
@@ -123,7 +125,7 @@ TEST_F(FullScreenMessages, AFailedSaveIsToldInARedBox) {
     command("save", true);
     const std::string good = readBytes(dir_ / "savegame.dat");
     FullDisk full;
-    core::setSaveFiles(&full);
+    world::setSaveFiles(&full);
     core::currentRoom = 3;
     const std::string before = snapshot();
     command("save", true);

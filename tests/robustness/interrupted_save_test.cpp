@@ -11,10 +11,12 @@
 #include <string>
 #include <vector>
 
-#include "core/save_file.hpp"
-#include "core/save_restore.hpp"
-#include "core/world.hpp"
+#include "core/state.hpp"
+#include "game/save_restore.hpp"
 #include "tests/robustness/saves.hpp"
+#include "world/ids.hpp"
+#include "world/records.hpp"
+#include "world/save_file.hpp"
 
 namespace bm::robustness {
 namespace {
@@ -24,11 +26,11 @@ using testing::GameHarness;
 // The disk, but the chosen step fails: a write after putting only half of
 // its bytes on the disk (as a full disk does), or a flush, close or rename
 // after doing its work.
-class BrokenDisk : public core::SaveFiles {
+class BrokenDisk : public world::SaveFiles {
 public:
     enum Step { none, write1, write2, write3, flushing, closing, renaming };
     explicit BrokenDisk(Step failing)
-        : disk_((core::setSaveFiles(nullptr), core::saveFiles())), failing_(failing) {}
+        : disk_((world::setSaveFiles(nullptr), world::saveFiles())), failing_(failing) {}
 
     bool create(const std::string& path) override { return disk_.create(path); }
     bool write(std::span<const uint8_t> bytes) override {
@@ -45,7 +47,7 @@ public:
     void remove(const std::string& path) override { disk_.remove(path); }
 
 private:
-    core::SaveFiles& disk_;
+    world::SaveFiles& disk_;
     int failing_;
     int writes_ = 0;
 };
@@ -69,12 +71,12 @@ TEST(InterruptedSaves, AFailedStepKeepsTheOldSaveByteForByteAndSaysSo) {
             const std::string oldSave = readBytes(saveFile(game));
 
             BrokenDisk broken(step);
-            core::setSaveFiles(&broken);
+            world::setSaveFiles(&broken);
             core::currentRoom = 9;
             core::safeCombination = 321;
             const std::string before = snapshot();
             const std::string out = game.command(route.line, route.replies);
-            core::setSaveFiles(nullptr);
+            world::setSaveFiles(nullptr);
 
             EXPECT_TRUE(contains(out, "* The game could not be saved *")) << out;
             EXPECT_FALSE(contains(out, "Game saved successfully")) << out;
@@ -90,9 +92,9 @@ TEST(InterruptedSaves, AFailedFirstSaveLeavesNoSaveAndTheNextSaveWorks) {
         SCOPED_TRACE(step);
         GameHarness game;
         BrokenDisk broken(step);
-        core::setSaveFiles(&broken);
+        world::setSaveFiles(&broken);
         EXPECT_TRUE(contains(game.command("save", {"y"}), "* The game could not be saved *"));
-        core::setSaveFiles(nullptr);
+        world::setSaveFiles(nullptr);
         EXPECT_FALSE(std::filesystem::exists(saveFile(game)));
         EXPECT_TRUE(contains(game.command("restore", {"y"}), "No saved game to restore"));
 
@@ -112,39 +114,39 @@ TEST(InterruptedSaves, ARenameThatFailsLateLeavesAWholeSave) {
     game.command("save", {"y"});
     const std::string oldSave = readBytes(saveFile(game));
     BrokenDisk broken(BrokenDisk::renaming);
-    core::setSaveFiles(&broken);
+    world::setSaveFiles(&broken);
     core::currentRoom = 9;
     const std::string out = game.command("save", {"y"});
-    core::setSaveFiles(nullptr);
+    world::setSaveFiles(nullptr);
     EXPECT_TRUE(contains(out, "* The game could not be saved *"));
     const std::string now = readBytes(saveFile(game));
     ASSERT_EQ(now.size(), oldSave.size());
-    core::ImageBytes image{};
+    world::ImageBytes image{};
     std::copy(now.begin(), now.end(), image.begin());
-    const int16_t room = core::decodeWorld(image).objects[core::obj::PLAYER].location;
+    const int16_t room = world::decodeWorld(image).objects[world::obj::PLAYER].location;
     EXPECT_TRUE(room == 6 || room == 9) << room;
 }
 
 // State k of the killed game: every object's weight and every room's text
 // line are k, so a file that mixes two saves cannot look whole.
 void markWorld(int k) {
-    for (core::GameObject& o : core::objects)
+    for (world::GameObject& o : core::objects)
         o.weight = static_cast<int16_t>(k);
-    for (int r = 1; r <= core::ROOM_COUNT; ++r)
+    for (int r = 1; r <= world::ROOM_COUNT; ++r)
         core::rooms[static_cast<std::size_t>(r)].textLine = k;
 }
 
 // The k of a whole save, or -1 when the file is a mix or cut short.
 int markOf(const std::string& bytes) {
-    if (bytes.size() != static_cast<std::size_t>(core::WORLD_IMAGE_SIZE)) return -1;
-    core::ImageBytes image{};
+    if (bytes.size() != static_cast<std::size_t>(world::WORLD_IMAGE_SIZE)) return -1;
+    world::ImageBytes image{};
     std::copy(bytes.begin(), bytes.end(), image.begin());
-    const core::WorldImage world = core::decodeWorld(image);
+    const world::WorldImage world = world::decodeWorld(image);
     const int k = world.rooms[1].textLine;
-    for (const core::GameObject& o : world.objects) {
+    for (const world::GameObject& o : world.objects) {
         if (o.weight != static_cast<int16_t>(k)) return -1;
     }
-    for (int r = 1; r <= core::ROOM_COUNT; ++r) {
+    for (int r = 1; r <= world::ROOM_COUNT; ++r) {
         if (world.rooms[static_cast<std::size_t>(r)].textLine != k) return -1;
     }
     return k;
@@ -153,7 +155,7 @@ int markOf(const std::string& bytes) {
 [[noreturn]] void saveForever() {
     for (int k = 1;; ++k) {
         markWorld(k);
-        core::saveGame();
+        game::saveGame();
     }
 }
 

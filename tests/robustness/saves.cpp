@@ -3,7 +3,9 @@
 #include <fstream>
 #include <iterator>
 
-#include "core/world.hpp"
+#include "core/state.hpp"
+#include "world/ids.hpp"
+#include "world/records.hpp"
 
 namespace bm::robustness {
 
@@ -25,6 +27,7 @@ std::filesystem::path saveFile(testing::GameHarness& game) { return game.directo
 
 std::string snapshot() {
     using namespace core;
+    using namespace world;
     const ImageBytes image = encodeWorld(currentWorld());
     std::string s(image.begin(), image.end());
     for (int n : {int{currentRoom}, int{safeCombination}, int{matchTurns}, int{dogCalmTurns},

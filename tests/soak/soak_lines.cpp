@@ -11,9 +11,12 @@
 #include <utility>
 #include <vector>
 
-#include "core/world.hpp"
-#include "parser/vocabulary.hpp"
+#include "core/state.hpp"
+#include "parser/parser.hpp"
 #include "platform/cp437.hpp"
+#include "world/ids.hpp"
+#include "world/records.hpp"
+#include "world/vocabulary.hpp"
 
 namespace {
 
@@ -24,20 +27,20 @@ struct Words {
     std::vector<int> verbNumbers;
 };
 
-Words wordsOf(const core::WorldImage& world) {
+Words wordsOf(const world::WorldImage& world) {
     core::setWorld(world);
     parser::buildVocabulary();
     Words w;
-    for (const parser::VocabEntry& e : parser::vocabulary) {
+    for (const world::VocabEntry& e : parser::vocabulary) {
         if (e.empty()) continue;
-        if (e.kind == parser::WordKind::verb) {
+        if (e.kind == world::WordKind::verb) {
             w.verbs.push_back(e.word);
             w.verbNumbers.push_back(e.number);
         } else {
-            (e.kind == parser::WordKind::noun ? w.nouns : w.particles).push_back(e.word);
+            (e.kind == world::WordKind::noun ? w.nouns : w.particles).push_back(e.word);
         }
     }
-    for (int r = 1; r <= core::ROOM_COUNT; ++r)
+    for (int r = 1; r <= world::ROOM_COUNT; ++r)
         w.rooms.push_back(world.rooms[static_cast<std::size_t>(r)].name.str());
     return w;
 }
@@ -154,7 +157,7 @@ int main(int argc, char** argv) {
         return 2;
     }
     std::string error;
-    const std::optional<core::WorldImage> world = core::readImageFile(argv[1], error);
+    const std::optional<world::WorldImage> world = world::readImageFile(argv[1], error);
     if (!world) {
         std::cerr << argv[1] << ": " << error << '\n';
         return 2;

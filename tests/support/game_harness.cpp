@@ -5,22 +5,26 @@
 #include <fstream>
 #include <stdexcept>
 
-#include "app/subsystems.hpp"
-#include "core/save_file.hpp"
+#include "core/data_files.hpp"
+#include "core/state.hpp"
 #include "core/text_blocks.hpp"
-#include "core/turn_loop.hpp"
+#include "game/register.hpp"
+#include "game/turn_loop.hpp"
+#include "parser/command_line.hpp"
 #include "parser/parser.hpp"
-#include "parser/vocabulary.hpp"
 #include "platform/platform.hpp"
 #include "platform/screen.hpp"
-#include "ui/command_line.hpp"
+#include "world/ids.hpp"
+#include "world/save_file.hpp"
+#include "world/text_file.hpp"
+#include "world/vocabulary.hpp"
 
 namespace bm::testing {
 
 namespace {
 
-constexpr int ROOM_BLOCKS = core::ROOM_COUNT;
-constexpr int ENTRY_BLOCKS = core::TEXT_ENTRIES;
+constexpr int ROOM_BLOCKS = world::ROOM_COUNT;
+constexpr int ENTRY_BLOCKS = world::TEXT_ENTRIES;
 
 // Installed when a harness goes, so no one plays tones into a dead recorder.
 ToneRecorder afterwards;
@@ -46,7 +50,7 @@ void writeFile(const std::filesystem::path& path, const std::string& bytes) {
 
 void storeLine(std::string& file, const std::string& text) {
     for (char c : text)
-        file.push_back(static_cast<char>(static_cast<uint8_t>(c) + core::TEXT_OFFSET));
+        file.push_back(static_cast<char>(static_cast<uint8_t>(c) + world::TEXT_OFFSET));
     file += "\r\n";
 }
 
@@ -66,20 +70,20 @@ int32_t GameHarness::roomTextLine(int room) { return blockLine(room); }
 int32_t GameHarness::entryTextLine(int k) { return blockLine(ROOM_BLOCKS + k); }
 int32_t GameHarness::objectTextLine(int object) { return blockLine(ROOM_BLOCKS + ENTRY_BLOCKS + object + 1); }
 
-core::WorldImage GameHarness::blankWorld() {
-    core::WorldImage world;
-    for (int r = 1; r <= core::ROOM_COUNT; ++r) {
+world::WorldImage GameHarness::blankWorld() {
+    world::WorldImage world;
+    for (int r = 1; r <= world::ROOM_COUNT; ++r) {
         world.rooms[r].name.assign("Room " + std::to_string(r));
         world.rooms[r].textLine = roomTextLine(r);
     }
-    for (int k = 1; k <= core::TEXT_ENTRIES; ++k)
+    for (int k = 1; k <= world::TEXT_ENTRIES; ++k)
         world.textIndex.textLine[k] = entryTextLine(k);
-    for (int i = 0; i < core::OBJECT_COUNT; ++i) {
-        world.objects[i].location = core::LOC_GONE;
+    for (int i = 0; i < world::OBJECT_COUNT; ++i) {
+        world.objects[i].location = world::LOC_GONE;
         world.objects[i].descriptionLine = objectTextLine(i);
     }
-    world.objects[core::obj::PLAYER].location = 1;
-    world.objects[core::obj::PLAYER].weight = 999;
+    world.objects[world::obj::PLAYER].location = 1;
+    world.objects[world::obj::PLAYER].weight = 999;
     return world;
 }
 
@@ -89,17 +93,17 @@ std::string GameHarness::blankText() {
         storeLine(file, text);
         file += "\r\n";
     };
-    for (int r = 1; r <= core::ROOM_COUNT; ++r)
+    for (int r = 1; r <= world::ROOM_COUNT; ++r)
         block("Room " + std::to_string(r) + " description.");
-    for (int k = 1; k <= core::TEXT_ENTRIES; ++k)
+    for (int k = 1; k <= world::TEXT_ENTRIES; ++k)
         block("Text " + std::to_string(k) + ".");
-    for (int i = 0; i < core::OBJECT_COUNT; ++i)
+    for (int i = 0; i < world::OBJECT_COUNT; ++i)
         block("Object " + std::to_string(i) + " description.");
     return file;
 }
 
 GameHarness::GameHarness(uint32_t seed) : dir_(freshDirectory()) {
-    const core::ImageBytes image = core::encodeWorld(blankWorld());
+    const world::ImageBytes image = world::encodeWorld(blankWorld());
     writeFile(dir_ / "gamefile.dat", std::string(image.begin(), image.end()));
     writeFile(dir_ / "gametext.dat", blankText());
     startUp(seed);
@@ -118,34 +122,34 @@ void GameHarness::startUp(uint32_t seed) {
     platform::setFast(true);
     platform::seedRandom(seed);
     core::setGameDirectory(dir_.string());
-    core::setSaveFiles(nullptr);
+    world::setSaveFiles(nullptr);
 
-    app::registerSubsystems();
-    core::setEventsEnabled(false);
+    game::registerSubsystems();
+    game::setEventsEnabled(false);
 
     // A fresh run: nothing before the first command was understood.
     core::commandOk = false;
     core::hutWarnings = 0;
-    core::startRun();
+    game::startRun();
     backend_.pushLine("");
-    core::startGame();
+    game::startGame();
     backend_.clearText();
     speaker_.steps.clear();
 }
 
 GameHarness::~GameHarness() {
-    core::setSaveFiles(nullptr);
+    world::setSaveFiles(nullptr);
     platform::installSpeaker(afterwards);
     std::error_code error;
     std::filesystem::remove_all(dir_, error);
 }
 
-core::Room& GameHarness::room(int n) { return core::rooms.at(n); }
+world::Room& GameHarness::room(int n) { return core::rooms.at(n); }
 
-core::GameObject& GameHarness::object(int n) { return core::objects.at(n); }
+world::GameObject& GameHarness::object(int n) { return core::objects.at(n); }
 
-core::GameObject& GameHarness::place(int n, std::string name, int16_t location) {
-    core::GameObject& o = object(n);
+world::GameObject& GameHarness::place(int n, std::string name, int16_t location) {
+    world::GameObject& o = object(n);
     o.name.assign(name);
     o.location = location;
     rebuildVocabulary();
@@ -154,7 +158,7 @@ core::GameObject& GameHarness::place(int n, std::string name, int16_t location) 
 
 void GameHarness::rebuildVocabulary() { parser::buildVocabulary(); }
 
-void GameHarness::events(bool on) { core::setEventsEnabled(on); }
+void GameHarness::events(bool on) { game::setEventsEnabled(on); }
 
 std::string GameHarness::command(const std::string& line, const std::vector<std::string>& replies) {
     backend_.clearText();
@@ -163,10 +167,10 @@ std::string GameHarness::command(const std::string& line, const std::vector<std:
         backend_.pushLine(reply);
     ended_.reset();
     try {
-        ui::readCommandLine("Your Command?");
-        if (ui::lineAccepted) {
+        parser::readCommandLine("Your Command?");
+        if (parser::lineAccepted) {
             parser::parseVerb();
-            core::dispatchCommand();
+            game::dispatchCommand();
         }
     } catch (const platform::RunEnded& end) {
         ended_ = end.status;
@@ -181,8 +185,8 @@ std::string GameHarness::play(const std::vector<std::string>& lines) {
     ended_.reset();
     try {
         for (;;) {
-            core::playTurn();
-            if (core::stopGame) core::startGame();
+            game::playTurn();
+            if (core::stopGame) game::startGame();
         }
     } catch (const platform::RunEnded& end) {
         ended_ = end.status;

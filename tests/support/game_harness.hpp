@@ -50,8 +50,10 @@
 #include <string>
 #include <vector>
 
-#include "core/world.hpp"
+#include "core/state.hpp"
 #include "platform/headless/headless.hpp"
+#include "world/ids.hpp"
+#include "world/records.hpp"
 
 namespace bm::testing {
 
@@ -72,9 +74,9 @@ public:
     GameHarness(const GameHarness&) = delete;
     GameHarness& operator=(const GameHarness&) = delete;
 
-    core::Room& room(int n);
-    core::GameObject& object(int n);
-    core::GameObject& place(int n, std::string name, int16_t location);
+    world::Room& room(int n);
+    world::GameObject& object(int n);
+    world::GameObject& place(int n, std::string name, int16_t location);
     void rebuildVocabulary();
 
     void events(bool on);
@@ -89,7 +91,7 @@ public:
     const std::filesystem::path& directory() const { return dir_; }
 
     // The blank world's image and text file, for tests that write their own files.
-    static core::WorldImage blankWorld();
+    static world::WorldImage blankWorld();
     static std::string blankText();
     // Line numbers of the blank world's blocks.
     static int32_t roomTextLine(int room);

@@ -1,4 +1,4 @@
-#include "ui/command_line.hpp"
+#include "parser/command_line.hpp"
 
 #include <string>
 #include <vector>
@@ -7,8 +7,10 @@
 #include "parser/parser.hpp"
 #include "ui_fixture.hpp"
 
-namespace bm::ui::test {
+namespace bm::toolkit::test {
 namespace {
+
+using parser::KeyOutcome;
 
 using platform::screen;
 
@@ -19,17 +21,17 @@ int actionCalls = 0;
 
 KeyOutcome countCall(std::string&) {
     ++actionCalls;
-    return KeyOutcome::stay;
+    return parser::KeyOutcome::stay;
 }
 
 KeyOutcome endAsIfEnter(std::string&) {
     ++actionCalls;
-    return KeyOutcome::endLine;
+    return parser::KeyOutcome::endLine;
 }
 
 KeyOutcome restoreAndLook(std::string& work) {
     work = "look";
-    return KeyOutcome::endLine;
+    return parser::KeyOutcome::endLine;
 }
 
 class CommandLineTest : public UiTest {
@@ -37,9 +39,9 @@ protected:
     void SetUp() override {
         UiTest::SetUp();
         for (int key = 0; key < 256; ++key)
-            setFunctionKey(static_cast<uint8_t>(key), nullptr);
+            parser::setFunctionKey(static_cast<uint8_t>(key), nullptr);
         actionCalls = 0;
-        resetCommandLine();
+        parser::resetCommandLine();
         parser::buildBadWordList();
         // The main window with the cursor on its bottom row, as the turn loop keeps it.
         screen().setWindow({2, 3, 80, 24});
@@ -50,7 +52,7 @@ protected:
     void type(const std::string& text) { keyboard.pushKeys(text); }
     void press(int scanCode) { keyboard.pushExtended(scanCode); }
 
-    void read(const std::string& prompt = "Your Command?") { readCommandLine(prompt); }
+    void read(const std::string& prompt = "Your Command?") { parser::readCommandLine(prompt); }
 };
 
 TEST_F(CommandLineTest, LineIsNormalisedForTheParser) {
@@ -66,9 +68,9 @@ TEST_F(CommandLineTest, LineIsNormalisedForTheParser) {
         type(c.typed + "\r");
         read();
         EXPECT_EQ(parser::commandLine, c.commandLine) << c.typed;
-        EXPECT_TRUE(lineAccepted);
+        EXPECT_TRUE(parser::lineAccepted);
     }
-    EXPECT_EQ(lastLine, "take the knife");
+    EXPECT_EQ(parser::lastLine, "take the knife");
     EXPECT_EQ(beeps(), 0);
 }
 
@@ -95,7 +97,7 @@ TEST_F(CommandLineTest, F3RecallsTheLastLineWithTheCursorBehindIt) {
     type(" now\r");
     read();
     EXPECT_EQ(parser::commandLine, "take knife now ");
-    EXPECT_EQ(lastLine, "take knife now");
+    EXPECT_EQ(parser::lastLine, "take knife now");
 
     press(F3);
     type("\r");
@@ -109,7 +111,7 @@ TEST_F(CommandLineTest, F3IsNotOfferedAfterAnEmptyLine) {
     read();
     type("\r");
     read();
-    EXPECT_EQ(lastLine, "");
+    EXPECT_EQ(parser::lastLine, "");
     press(F3);
     type("\r");
     read();
@@ -127,8 +129,8 @@ TEST_F(CommandLineTest, KeysWithoutAnActionBeep) {
 }
 
 TEST_F(CommandLineTest, FunctionKeyLosesTheHalfTypedLineAndStaysAtThePrompt) {
-    setFunctionKey(KEY_F4, countCall);
-    setFunctionKey(KEY_CTRL_P, countCall);
+    parser::setFunctionKey(KEY_F4, countCall);
+    parser::setFunctionKey(KEY_CTRL_P, countCall);
     type("half");
     press(F4);
     type(
@@ -141,24 +143,24 @@ TEST_F(CommandLineTest, FunctionKeyLosesTheHalfTypedLineAndStaysAtThePrompt) {
 }
 
 TEST_F(CommandLineTest, ActionCanEndTheLineAsIfEnterHadBeenPressed) {
-    setFunctionKey(KEY_F7, endAsIfEnter);
-    setFunctionKey(KEY_F6, restoreAndLook);
+    parser::setFunctionKey(KEY_F7, endAsIfEnter);
+    parser::setFunctionKey(KEY_F6, restoreAndLook);
     type("abc");
     press(F7);
     read();
     EXPECT_EQ(actionCalls, 1);
     EXPECT_EQ(parser::commandLine, " ") << "the work of the pass, not the typed text";
-    EXPECT_TRUE(lineAccepted);
+    EXPECT_TRUE(parser::lineAccepted);
 
     press(F6);
     read();
     EXPECT_EQ(parser::commandLine, "look ");
-    EXPECT_EQ(lastLine, "look");
+    EXPECT_EQ(parser::lastLine, "look");
 }
 
 TEST_F(CommandLineTest, EnterAndF3StayTheEditorsOwn) {
-    setFunctionKey(KEY_ENTER, countCall);
-    setFunctionKey(KEY_F3, countCall);
+    parser::setFunctionKey(KEY_ENTER, countCall);
+    parser::setFunctionKey(KEY_F3, countCall);
     type("look\r");
     read();
     press(F3);
@@ -182,7 +184,7 @@ TEST_F(CommandLineTest, BadLanguageIsAnsweredAndTheLineIsNotAccepted) {
         keyboard.clearText();
         type(std::string(c.typed) + "\r");
         read();
-        EXPECT_EQ(lineAccepted, c.accepted) << c.typed;
+        EXPECT_EQ(parser::lineAccepted, c.accepted) << c.typed;
         const std::string printed = keyboard.lines();
         const bool answered = printed.find("...!  \n") != std::string::npos;  // every answer ends so
         EXPECT_EQ(answered, !c.accepted) << c.typed << ": " << printed;
@@ -190,4 +192,4 @@ TEST_F(CommandLineTest, BadLanguageIsAnsweredAndTheLineIsNotAccepted) {
 }
 
 }  // namespace
-}  // namespace bm::ui::test
+}  // namespace bm::toolkit::test

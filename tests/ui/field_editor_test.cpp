@@ -3,10 +3,10 @@
 #include <string>
 #include <vector>
 
-#include "ui/windows.hpp"
+#include "toolkit/windows.hpp"
 #include "ui_fixture.hpp"
 
-namespace bm::ui::test {
+namespace bm::toolkit::test {
 namespace {
 
 using platform::screen;
@@ -175,4 +175,4 @@ TEST_F(FieldEditorTest, EditorDrawingStaysOutOfTheTextStream) {
 }
 
 }  // namespace
-}  // namespace bm::ui::test
+}  // namespace bm::toolkit::test

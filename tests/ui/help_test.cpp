@@ -1,14 +1,15 @@
-#include "ui/help.hpp"
-
 #include <string>
 
-#include "core/world.hpp"
+#include "core/state.hpp"
+#include "game/pages.hpp"
+#include "parser/command_line.hpp"
 #include "parser/parser.hpp"
 #include "tests/support/game_harness.hpp"
-#include "ui/command_line.hpp"
 #include "ui_fixture.hpp"
+#include "world/ids.hpp"
+#include "world/records.hpp"
 
-namespace bm::ui::test {
+namespace bm::toolkit::test {
 namespace {
 
 using platform::screen;
@@ -45,7 +46,7 @@ TEST_F(HelpTest, FunctionKeyPanelStandsAt4004WithItsTenLines) {
     fillPattern();
     screen().gotoXY(7, 8);
     const Cells before = allCells();
-    showFunctionKeyPanel();
+    game::showFunctionKeyPanel();
     for (int i = 0; i < 14; ++i) {
         EXPECT_EQ(panelRow(i, 28), rows[i]) << "row " << i;
         EXPECT_EQ(attrAt(40, 4 + i), 0x70);
@@ -64,7 +65,7 @@ TEST_F(HelpTest, FunctionKeyPanelStandsAt4004WithItsTenLines) {
 }
 
 TEST_F(HelpTest, InventoryPanelWithNothingCarried) {
-    showInventoryPanel();
+    game::showInventoryPanel();
     const std::string frame = std::string(25, '\xCD');
     EXPECT_EQ(panelRow(0, 29), " \xC9" + frame + "\xBB ");
     EXPECT_EQ(panelRow(1, 29), " \xBA        INVENTORY        \xBA ");
@@ -76,12 +77,12 @@ TEST_F(HelpTest, InventoryPanelWithNothingCarried) {
 }
 
 TEST_F(HelpTest, InventoryPanelListsWhatIsInHandInNumberOrder) {
-    game.place(16, "egg", core::LOC_CARRIED);
-    game.place(1, "knife", core::LOC_CARRIED);
-    game.place(15, "box", core::LOC_CARRIED);
+    game.place(16, "egg", world::LOC_CARRIED);
+    game.place(1, "knife", world::LOC_CARRIED);
+    game.place(15, "box", world::LOC_CARRIED);
     game.place(36, "ring", -15);  // inside the carried box: not listed
     game.place(2, "wine", 1);
-    showInventoryPanel();
+    game::showInventoryPanel();
     const std::string frame = std::string(11, '\xCD');
     EXPECT_EQ(panelRow(0, 15), " \xC9" + frame + "\xBB ");
     EXPECT_EQ(panelRow(1, 15), " \xBA INVENTORY \xBA ");
@@ -93,8 +94,8 @@ TEST_F(HelpTest, InventoryPanelListsWhatIsInHandInNumberOrder) {
 }
 
 TEST_F(HelpTest, InventoryTitleGrowsToTheLongestName) {
-    game.place(5, "pair of binoculars", core::LOC_CARRIED);  // "a pair of binoculars": 20
-    showInventoryPanel();
+    game.place(5, "pair of binoculars", world::LOC_CARRIED);  // "a pair of binoculars": 20
+    game::showInventoryPanel();
     EXPECT_EQ(panelRow(1, 27), " \xBA       INVENTORY       \xBA ") << "21 wide, one more than the name";
     EXPECT_EQ(panelRow(3, 27), " \xBA a pair of binoculars  \xBA ");
 }
@@ -105,7 +106,7 @@ TEST_F(HelpTest, TextPageShowsItsBlockAndWaitsForEnterOrEsc) {
     const Cells before = allCells();
     keyboard.pushKeys("x ");
     keyboard.pushKey(27);
-    showTextScreen(0x4F, 30);
+    game::showTextScreen(0x4F, 30);
     EXPECT_EQ(beeps(), 2);
     EXPECT_EQ(allCells(), before);
     EXPECT_EQ(screen().whereX(), 9);
@@ -113,7 +114,7 @@ TEST_F(HelpTest, TextPageShowsItsBlockAndWaitsForEnterOrEsc) {
 
 TEST_F(HelpTest, PageIsDrawnBeforeTheKeyIsRead) {
     keyboard.pushKey(13);
-    showTextScreen(0x1B, 29);
+    game::showTextScreen(0x1B, 29);
     ASSERT_EQ(keyboard.attrAtRead.size(), 1u);
     EXPECT_EQ(keyboard.attrAtRead[0], 0x1B);
     EXPECT_EQ(keyboard.cursorAtRead[0], std::make_pair(1, 2)) << "behind the block's one line";
@@ -124,7 +125,7 @@ TEST_F(HelpTest, BlankPromptScreen) {
     const Cells before = allCells();
     keyboard.pushKey('a');
     keyboard.pushKey(27);
-    showBlankPrompt();
+    game::showBlankPrompt();
     ASSERT_EQ(keyboard.cursorAtRead.size(), 2u);
     EXPECT_EQ(keyboard.cursorAtRead[0], std::make_pair(4, 1)) << "the cursor stays behind C:>";
     EXPECT_EQ(keyboard.attrAtRead[0], 0x0F);
@@ -136,8 +137,8 @@ class HelpKeysTest : public HelpTest {
 protected:
     void SetUp() override {
         HelpTest::SetUp();
-        registerHelpKeys();
-        resetCommandLine();
+        game::registerHelpKeys();
+        parser::resetCommandLine();
         screen().setWindow({2, 3, 80, 24});
         setBaseWindow(102, 79, 22);
         screen().setAttr(30);
@@ -158,7 +159,7 @@ TEST_F(HelpKeysTest, PanelGoesAtTheNextKeyWhichIsThenUsed) {
     for (const Case& c : cases) {
         keyboard.pushExtended(c.scan);
         keyboard.pushKeys(c.keys);
-        readCommandLine("Your Command?");
+        parser::readCommandLine("Your Command?");
         EXPECT_EQ(parser::commandLine, c.commandLine);
         EXPECT_FALSE(popupPending);
         EXPECT_EQ(cells(5, 40, 28), std::string(28, ' ')) << "the panel is gone";
@@ -173,12 +174,12 @@ TEST_F(HelpKeysTest, EscOpensTheBlankPromptScreenAgainAndAgain) {
     keyboard.pushKey(27);
     keyboard.pushKey(13);
     keyboard.pushKey(13);
-    readCommandLine("Your Command?");
+    parser::readCommandLine("Your Command?");
     int blankScreens = 0;
     for (const auto& at : keyboard.cursorAtRead)
         blankScreens += at == std::make_pair(4, 1) ? 1 : 0;
     EXPECT_EQ(blankScreens, 2);
-    EXPECT_TRUE(lineAccepted);
+    EXPECT_TRUE(parser::lineAccepted);
 }
 
 TEST_F(HelpKeysTest, PagesAreOnTheirKeys) {
@@ -195,7 +196,7 @@ TEST_F(HelpKeysTest, PagesAreOnTheirKeys) {
             keyboard.pushKey(k);
         keyboard.pushKey(13);  // leaves the page
         keyboard.pushKey(13);  // the empty command
-        readCommandLine("Your Command?");
+        parser::readCommandLine("Your Command?");
         EXPECT_NE(keyboard.text().find(c.text), std::string::npos) << c.text;
         ASSERT_GE(keyboard.attrAtRead.size(), 2u);
         EXPECT_EQ(keyboard.attrAtRead[keyboard.attrAtRead.size() - 2], c.attr)
@@ -204,4 +205,4 @@ TEST_F(HelpKeysTest, PagesAreOnTheirKeys) {
 }
 
 }  // namespace
-}  // namespace bm::ui::test
+}  // namespace bm::toolkit::test

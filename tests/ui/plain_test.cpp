@@ -1,14 +1,14 @@
 // The toolkit in plain mode: whole lines in, plain lines out.
 #include <string>
 
+#include "game/pages.hpp"
 #include "parser/bad_language.hpp"
+#include "parser/command_line.hpp"
 #include "parser/parser.hpp"
 #include "tests/support/game_harness.hpp"
-#include "ui/command_line.hpp"
-#include "ui/help.hpp"
 #include "ui_fixture.hpp"
 
-namespace bm::ui::test {
+namespace bm::toolkit::test {
 namespace {
 
 using platform::screen;
@@ -21,9 +21,9 @@ protected:
     void SetUp() override {
         UiTest::SetUp();
         for (int key = 0; key < 256; ++key)
-            setFunctionKey(static_cast<uint8_t>(key), nullptr);
-        registerHelpKeys();
-        resetCommandLine();
+            parser::setFunctionKey(static_cast<uint8_t>(key), nullptr);
+        game::registerHelpKeys();
+        parser::resetCommandLine();
         parser::buildBadWordList();
         screen().setWindow({2, 3, 80, 24});
         setBaseWindow(102, 79, 22);
@@ -34,7 +34,7 @@ protected:
         keyboard.clearText();
         for (const std::string& line : lines)
             keyboard.pushLine(line);
-        readCommandLine("Your Command?");
+        parser::readCommandLine("Your Command?");
         return keyboard.lines();
     }
 
@@ -81,7 +81,7 @@ TEST_F(PlainTest, MessageBoxIsALineOfItsOwnAndDoesNotWait) {
 TEST_F(PlainTest, CommandIsOneLineAfterThePrompt) {
     EXPECT_EQ(command({"Look North"}), "\nYour Command? \n");
     EXPECT_EQ(parser::commandLine, "look north ");
-    EXPECT_TRUE(lineAccepted);
+    EXPECT_TRUE(parser::lineAccepted);
 }
 
 TEST_F(PipedPlainTest, CommandIsEchoedAfterThePrompt) {
@@ -135,8 +135,8 @@ TEST_F(PipedPlainTest, KeyNamePressesTheKeyAndThePromptComesAgain) {
 TEST_F(PipedPlainTest, InventoryPanelIsItsRows) {
     EXPECT_EQ(command({"{F2}", ""}),
               "\nYour Command? {F2}\nINVENTORY\na good sense of humour\nYour Command? \n\n");
-    game.place(1, "knife", core::LOC_CARRIED);
-    game.place(16, "egg", core::LOC_CARRIED);
+    game.place(1, "knife", world::LOC_CARRIED);
+    game.place(16, "egg", world::LOC_CARRIED);
     EXPECT_EQ(command({"{F2}", ""}), "\nYour Command? {F2}\nINVENTORY\na knife\nan egg\nYour Command? \n\n");
 }
 
@@ -176,7 +176,7 @@ TEST_F(PipedPlainTest, BadLanguageIsAnsweredAfterTheLine) {
     const std::string out = command({"kick ass"});
     EXPECT_EQ(out.substr(0, 25), "\nYour Command? kick ass\n\n");
     EXPECT_NE(out.find("...!  \n"), std::string::npos);
-    EXPECT_FALSE(lineAccepted);
+    EXPECT_FALSE(parser::lineAccepted);
 }
 
 TEST_F(PlainTest, EndOfInputEndsTheRunQuietly) {
@@ -196,4 +196,4 @@ TEST_F(PlainTest, NothingTypedAheadIsThrownAway) {
 }
 
 }  // namespace
-}  // namespace bm::ui::test
+}  // namespace bm::toolkit::test

@@ -1,12 +1,15 @@
-#include "ui/tunes.hpp"
-
 #include <numeric>
 
-#include "core/turn_loop.hpp"
-#include "core/world.hpp"
+#include "core/dispatch.hpp"
+#include "core/state.hpp"
+#include "game/radio.hpp"
+#include "game/turn_loop.hpp"
+#include "toolkit/notes.hpp"
 #include "ui_fixture.hpp"
+#include "world/ids.hpp"
+#include "world/records.hpp"
 
-namespace bm::ui::test {
+namespace bm::toolkit::test {
 namespace {
 
 class TunesTest : public UiTest {
@@ -44,7 +47,7 @@ TEST_F(TunesTest, NoteOutsideTheTablesIsSilent) {
 }
 
 TEST_F(TunesTest, JollyTunePlaysTwoHundredAndEightyEightNotes) {
-    playJollyTune();
+    game::playJollyTune();
     EXPECT_EQ(keyboard.lines(), "FOR YOU'RE A JOLLY GOOD FELLOW!\n");
     const auto& sounds = recordingSpeaker().sounds();
     ASSERT_EQ(sounds.size(), 288u);
@@ -67,31 +70,31 @@ TEST_F(TunesTest, JollyTunePlaysTwoHundredAndEightyEightNotes) {
 TEST_F(TunesTest, KeysTypedDuringTheTuneWaitForThePrompt) {
     keyboard.typeAhead(true);
     keyboard.pushKeys("look");
-    playJollyTune();
+    game::playJollyTune();
     EXPECT_TRUE(keyboard.keyWaiting());
 }
 
 TEST_F(TunesTest, RadioPlaysOnlyWhereItStands) {
-    registerTunes();
-    ASSERT_EQ(core::handlerFor(102), &turnOnRadio);
+    game::registerTunes();
+    ASSERT_EQ(core::handlerFor(102), &game::turnOnRadio);
     core::currentRoom = 7;
-    core::objects[core::obj::RADIO].location = 7;
+    core::objects[world::obj::RADIO].location = 7;
     for (int time = 0; time < 2; ++time) {
         keyboard.clearText();
-        turnOnRadio();
+        game::turnOnRadio();
         EXPECT_EQ(keyboard.lines(),
                   "FOR YOU'RE A JOLLY GOOD FELLOW!\n"
                   "The old radio plays this jolly tune, grinds to a halt and switches itself off!\n");
     }
     EXPECT_EQ(keyboard.clock(), 2 * 288 * 90);
 
-    for (int16_t elsewhere : {core::LOC_CARRIED, int16_t{8}}) {
-        core::objects[core::obj::RADIO].location = elsewhere;
+    for (int16_t elsewhere : {world::LOC_CARRIED, int16_t{8}}) {
+        core::objects[world::obj::RADIO].location = elsewhere;
         keyboard.clearText();
-        turnOnRadio();
+        game::turnOnRadio();
         EXPECT_EQ(keyboard.lines(), "There is no radio here!\n");
     }
 }
 
 }  // namespace
-}  // namespace bm::ui::test
+}  // namespace bm::toolkit::test

@@ -12,9 +12,9 @@
 #include "platform/headless/headless.hpp"
 #include "platform/platform.hpp"
 #include "platform/screen.hpp"
-#include "ui/windows.hpp"
+#include "toolkit/windows.hpp"
 
-namespace bm::ui::test {
+namespace bm::toolkit::test {
 
 // Every tone and silence as (hz, ms); hz 0 is silence.
 class RecordingSpeaker : public platform::Speaker {
@@ -122,4 +122,4 @@ protected:
     Typist keyboard;
 };
 
-}  // namespace bm::ui::test
+}  // namespace bm::toolkit::test

@@ -1,8 +1,8 @@
-#include "ui/windows.hpp"
+#include "toolkit/windows.hpp"
 
 #include "ui_fixture.hpp"
 
-namespace bm::ui::test {
+namespace bm::toolkit::test {
 namespace {
 
 using platform::cellChar;
@@ -286,4 +286,4 @@ TEST_F(WindowsTest, BoxTooBigForTheScreenIsCutAtItsEdge) {
 }
 
 }  // namespace
-}  // namespace bm::ui::test
+}  // namespace bm::toolkit::test

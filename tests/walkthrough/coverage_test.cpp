@@ -14,11 +14,13 @@
 #include <string>
 #include <vector>
 
+#include "core/state.hpp"
 #include "core/text_blocks.hpp"
-#include "core/world.hpp"
 #include "platform/cp437.hpp"
 #include "platform/headless/headless.hpp"
 #include "platform/platform.hpp"
+#include "world/ids.hpp"
+#include "world/records.hpp"
 
 namespace bm {
 namespace {
@@ -82,7 +84,7 @@ public:
     Texts() {
         platform::install(backend_);
         std::string error;
-        const std::optional<core::WorldImage> world = core::readImageFile(BUILD / "gamefile.dat", error);
+        const std::optional<world::WorldImage> world = world::readImageFile(BUILD / "gamefile.dat", error);
         if (!world) throw std::runtime_error("gamefile.dat: " + error);
         world_ = *world;
         core::openTextFile(BUILD / "gametext.dat");
@@ -92,11 +94,11 @@ public:
     // with the block as the game prints it in plain mode.
     std::map<std::string, std::string> blocks() {
         std::map<std::string, std::string> all;
-        for (int r = 1; r <= core::ROOM_COUNT; ++r)
+        for (int r = 1; r <= world::ROOM_COUNT; ++r)
             add(all, "room " + std::to_string(r), world_.rooms[r].textLine);
-        for (int o = 0; o < core::OBJECT_COUNT; ++o)
+        for (int o = 0; o < world::OBJECT_COUNT; ++o)
             add(all, "object " + std::to_string(o), world_.objects[o].descriptionLine);
-        for (int k = 1; k <= core::TEXT_ENTRIES; ++k)
+        for (int k = 1; k <= world::TEXT_ENTRIES; ++k)
             add(all, "text " + std::to_string(k), world_.textIndex.textLine[k]);
         return all;
     }
@@ -110,7 +112,7 @@ private:
     }
 
     platform::HeadlessBackend backend_{true};
-    core::WorldImage world_;
+    world::WorldImage world_;
 };
 
 TEST(WorldTexts, EveryTextNoTranscriptPrintsIsNamedWithItsReason) {

@@ -2,37 +2,39 @@
 
 #include <random>
 
-#include "core/world.hpp"
+#include "core/state.hpp"
+#include "world/ids.hpp"
+#include "world/records.hpp"
 
-namespace bm::core {
+namespace bm::world {
 namespace {
 
-int16_t le16(const ImageBytes& b, int at) { return static_cast<int16_t>(b[at] | b[at + 1] << 8); }
-int32_t le32(const ImageBytes& b, int at) {
+int16_t le16(const world::ImageBytes& b, int at) { return static_cast<int16_t>(b[at] | b[at + 1] << 8); }
+int32_t le32(const world::ImageBytes& b, int at) {
     return static_cast<int32_t>(static_cast<uint32_t>(b[at]) | static_cast<uint32_t>(b[at + 1]) << 8 |
                                 static_cast<uint32_t>(b[at + 2]) << 16 |
                                 static_cast<uint32_t>(b[at + 3]) << 24);
 }
 
 TEST(WorldCodec, TheImageIsRoomsThenObjectsThenTheTextIndex) {
-    EXPECT_EQ(WORLD_IMAGE_SIZE, 25127);
-    EXPECT_EQ(OBJECTS_OFFSET, 15565);
-    EXPECT_EQ(TEXT_INDEX_OFFSET, 24927);
-    EXPECT_EQ(encodeWorld(WorldImage{}).size(), 25127u);
+    EXPECT_EQ(world::WORLD_IMAGE_SIZE, 25127);
+    EXPECT_EQ(world::OBJECTS_OFFSET, 15565);
+    EXPECT_EQ(world::TEXT_INDEX_OFFSET, 24927);
+    EXPECT_EQ(world::encodeWorld(WorldImage{}).size(), 25127u);
 }
 
 TEST(WorldCodec, RoomFieldsLieAtTheirOffsets) {
     WorldImage w;
-    Room& r = w.rooms[12];
+    world::Room& r = w.rooms[12];
     r.name.assign("Boat shed");
     r.visited = 1;
     r.dark = 1;
     r.hasLightSwitch = 1;
-    r.exits[NORTH] = 13;
-    r.exits[EAST] = -3;
-    r.exits[DOWN] = -300;
+    r.exits[world::NORTH] = 13;
+    r.exits[world::EAST] = -3;
+    r.exits[world::DOWN] = -300;
     r.textLine = 70000;
-    const ImageBytes b = encodeWorld(w);
+    const ImageBytes b = world::encodeWorld(w);
     const int at = 283 * 11;
     EXPECT_EQ(b[at], 9);
     EXPECT_EQ(b[at + 1], 'B');
@@ -48,7 +50,7 @@ TEST(WorldCodec, RoomFieldsLieAtTheirOffsets) {
 
 TEST(WorldCodec, ObjectFieldsLieAtTheirOffsets) {
     WorldImage w;
-    GameObject& o = w.objects[7];
+    world::GameObject& o = w.objects[7];
     o.name.assign("vial");
     o.location = -48;
     o.size = 3;
@@ -62,7 +64,7 @@ TEST(WorldCodec, ObjectFieldsLieAtTheirOffsets) {
     o.setFits(9);
     o.setFits(151);
     o.capacity = -2;
-    const ImageBytes b = encodeWorld(w);
+    const ImageBytes b = world::encodeWorld(w);
     const int at = 15565 + 62 * 7;
     EXPECT_EQ(b[at], 4);
     EXPECT_EQ(b[at + 1], 'v');
@@ -81,7 +83,7 @@ TEST(WorldCodec, TextIndexEntryKLiesAtFourTimesKMinusOne) {
     WorldImage w;
     w.textIndex.textLine[1] = 11;
     w.textIndex.textLine[50] = -7;
-    const ImageBytes b = encodeWorld(w);
+    const ImageBytes b = world::encodeWorld(w);
     EXPECT_EQ(le32(b, 24927), 11);
     EXPECT_EQ(le32(b, 24927 + 4 * 49), -7);
 }
@@ -93,7 +95,7 @@ TEST(WorldCodec, EveryByteOfAnImageComesBackUnchanged) {
     ImageBytes bytes{};
     for (uint8_t& b : bytes)
         b = static_cast<uint8_t>(random());
-    EXPECT_EQ(encodeWorld(decodeWorld(bytes)), bytes);
+    EXPECT_EQ(world::encodeWorld(world::decodeWorld(bytes)), bytes);
 }
 
 TEST(WorldCodec, ReservedBytesAreCarried) {
@@ -103,33 +105,34 @@ TEST(WorldCodec, ReservedBytesAreCarried) {
     bytes[at + 33] = 0xCD;
     bytes[at + 38] = 0x12;
     bytes[at + 39] = 0x34;
-    const WorldImage w = decodeWorld(bytes);
+    const WorldImage w = world::decodeWorld(bytes);
     EXPECT_EQ(w.objects[150].reserved1, (std::array<uint8_t, 2>{0xAB, 0xCD}));
     EXPECT_EQ(w.objects[150].reserved2, (std::array<uint8_t, 2>{0x12, 0x34}));
-    EXPECT_EQ(encodeWorld(w), bytes);
+    EXPECT_EQ(world::encodeWorld(w), bytes);
 }
 
 struct RangeCase {
     const char* what;
-    void (*change)(WorldImage&);
+    void (*change)(world::WorldImage&);
     const char* refusal;  // nullptr: legal
 };
 
 const RangeCase rangeCases[] = {
-    {"exit 55", [](WorldImage& w) { w.rooms[3].exits[EAST] = 55; }, nullptr},
-    {"exit 56", [](WorldImage& w) { w.rooms[3].exits[EAST] = 56; }, "room 3, exit 3 is 56, above room 55"},
-    {"exit -11", [](WorldImage& w) { w.rooms[3].exits[EAST] = -11; }, nullptr},
-    {"exit -32768", [](WorldImage& w) { w.rooms[55].exits[DOWN] = -32768; }, nullptr},
-    {"location -150", [](WorldImage& w) { w.objects[9].location = -150; }, nullptr},
-    {"location -151", [](WorldImage& w) { w.objects[9].location = -151; },
+    {"exit 55", [](world::WorldImage& w) { w.rooms[3].exits[world::EAST] = 55; }, nullptr},
+    {"exit 56", [](world::WorldImage& w) { w.rooms[3].exits[world::EAST] = 56; },
+     "room 3, exit 3 is 56, above room 55"},
+    {"exit -11", [](world::WorldImage& w) { w.rooms[3].exits[world::EAST] = -11; }, nullptr},
+    {"exit -32768", [](world::WorldImage& w) { w.rooms[55].exits[world::DOWN] = -32768; }, nullptr},
+    {"location -150", [](world::WorldImage& w) { w.objects[9].location = -150; }, nullptr},
+    {"location -151", [](world::WorldImage& w) { w.objects[9].location = -151; },
      "object 9, location is -151, below object -150"},
-    {"location 58", [](WorldImage& w) { w.objects[9].location = 58; }, nullptr},
-    {"location 999", [](WorldImage& w) { w.objects[9].location = 999; }, nullptr},
-    {"start room 0", [](WorldImage& w) { w.objects[0].location = 0; },
+    {"location 58", [](world::WorldImage& w) { w.objects[9].location = 58; }, nullptr},
+    {"location 999", [](world::WorldImage& w) { w.objects[9].location = 999; }, nullptr},
+    {"start room 0", [](world::WorldImage& w) { w.objects[0].location = 0; },
      "object 0, location is 0, not a room 1..55"},
-    {"start room 56", [](WorldImage& w) { w.objects[0].location = 56; },
+    {"start room 56", [](world::WorldImage& w) { w.objects[0].location = 56; },
      "object 0, location is 56, not a room 1..55"},
-    {"start room 55", [](WorldImage& w) { w.objects[0].location = 55; }, nullptr},
+    {"start room 55", [](world::WorldImage& w) { w.objects[0].location = 55; }, nullptr},
 };
 
 TEST(WorldCodec, NumbersThatWouldIndexOutsideTheTablesAreFound) {
@@ -137,7 +140,7 @@ TEST(WorldCodec, NumbersThatWouldIndexOutsideTheTablesAreFound) {
         WorldImage w;
         w.objects[0].location = 1;
         c.change(w);
-        const std::optional<std::string> found = findOutOfRange(w);
+        const std::optional<std::string> found = world::findOutOfRange(w);
         if (c.refusal == nullptr)
             EXPECT_FALSE(found) << c.what << ": " << found.value_or("");
         else
@@ -146,4 +149,4 @@ TEST(WorldCodec, NumbersThatWouldIndexOutsideTheTablesAreFound) {
 }
 
 }  // namespace
-}  // namespace bm::core
+}  // namespace bm::world

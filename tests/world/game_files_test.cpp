@@ -1,10 +1,16 @@
 // The names of the game's files, as its messages print them.
 #include <gtest/gtest.h>
 
-#include "core/world.hpp"
+#include "core/data_files.hpp"
+#include "core/state.hpp"
+#include "world/ids.hpp"
+#include "world/records.hpp"
 
 namespace bm::core {
 namespace {
+
+using world::ImageBytes;
+using world::WorldImage;
 
 TEST(GameFiles, ADirectoryAndANameMakeOnePath) {
     struct Case {

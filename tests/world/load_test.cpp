@@ -1,16 +1,24 @@
 #include <gtest/gtest.h>
 
+#include "core/data_files.hpp"
+#include "core/state.hpp"
 #include "core/text_blocks.hpp"
-#include "core/world.hpp"
+#include "game/movement.hpp"
 #include "platform/headless/headless.hpp"
 #include "platform/platform.hpp"
 #include "tests/world/temp_dir.hpp"
+#include "world/ids.hpp"
+#include "world/records.hpp"
+#include "world/room_sets.hpp"
 
 namespace bm::core {
 namespace {
 
-std::string imageText(const WorldImage& w) {
-    const ImageBytes b = encodeWorld(w);
+using world::ImageBytes;
+using world::WorldImage;
+
+std::string imageText(const world::WorldImage& w) {
+    const ImageBytes b = world::encodeWorld(w);
     return std::string(b.begin(), b.end());
 }
 
@@ -86,7 +94,7 @@ TEST_F(LoadWorld, AShortWorldFileStopsTheRun) {
 
 TEST_F(LoadWorld, NumbersOutsideTheTablesStopTheRunNamingTheField) {
     WorldImage w = smallWorld();
-    w.rooms[12].exits[WEST] = 60;
+    w.rooms[12].exits[world::WEST] = 60;
     dir_.write("gamefile.dat", imageText(w));
     EXPECT_EQ(refusal(),
               std::make_pair(2, named("gamefile.dat", "room 12, exit 7 is 60, above room 55 (error 201)")));
@@ -94,11 +102,11 @@ TEST_F(LoadWorld, NumbersOutsideTheTablesStopTheRunNamingTheField) {
 
 TEST_F(LoadWorld, ExitsBelowMinusTenAndLocationsAbove57AreLegal) {
     WorldImage w = smallWorld();
-    w.rooms[12].exits[WEST] = -200;
+    w.rooms[12].exits[world::WEST] = -200;
     w.objects[4].location = 300;
     dir_.write("gamefile.dat", imageText(w));
     loadWorld();
-    EXPECT_EQ(rooms[12].exits[WEST], -200);
+    EXPECT_EQ(rooms[12].exits[world::WEST], -200);
     EXPECT_EQ(objects[4].location, 300);
 }
 
@@ -112,13 +120,13 @@ TEST_F(LoadWorld, ATextFileThatCannotBeOpenedOrReadStopsTheRun) {
 
 TEST_F(LoadWorld, ASaveFileIsReadTheSameWay) {
     std::string error;
-    EXPECT_FALSE(readImageFile(dir_.file("savegame.dat"), error));
+    EXPECT_FALSE(world::readImageFile(dir_.file("savegame.dat"), error));
     EXPECT_EQ(error, "No such file or directory (error 2)");
     dir_.write("savegame.dat", "short");
-    EXPECT_FALSE(readImageFile(dir_.file("savegame.dat"), error));
+    EXPECT_FALSE(world::readImageFile(dir_.file("savegame.dat"), error));
     EXPECT_EQ(error, "shorter than one 25127-byte world record (error 100)");
     dir_.write("savegame.dat", imageText(smallWorld()));
-    const auto w = readImageFile(dir_.file("savegame.dat"), error);
+    const auto w = world::readImageFile(dir_.file("savegame.dat"), error);
     ASSERT_TRUE(w);
     EXPECT_EQ(w->objects[0].location, 7);
 }
@@ -137,16 +145,16 @@ TEST(WorldState, SetWorldKeepsTheTextIndex) {
 }
 
 TEST(WorldState, RoomSets) {
-    for (int r = 1; r <= ROOM_COUNT; ++r) {
+    for (int r = 1; r <= world::ROOM_COUNT; ++r) {
         const bool boat = r == 21 || r == 24 || r == 25 || r == 26 || r == 27 || r == 28 || r == 38;
         const bool swim = r == 18 || r == 19 || (boat && r != 24);
-        EXPECT_EQ(inBoatRooms(r), boat) << r;
-        EXPECT_EQ(inSwimmingRooms(r), swim) << r;
-        EXPECT_EQ(inRedescribedRooms(r), r >= 30 && r <= 35) << r;
+        EXPECT_EQ(world::inBoatRooms(r), boat) << r;
+        EXPECT_EQ(world::inSwimmingRooms(r), swim) << r;
+        EXPECT_EQ(world::inRedescribedRooms(r), r >= 30 && r <= 35) << r;
     }
     // A number that is no room (an exit read from a damaged file) is in none.
     for (int r : {-70000, -21, 0, 56, 63, 64, 85, 70000}) {
-        EXPECT_FALSE(inBoatRooms(r) || inSwimmingRooms(r) || inRedescribedRooms(r)) << r;
+        EXPECT_FALSE(world::inBoatRooms(r) || world::inSwimmingRooms(r) || world::inRedescribedRooms(r)) << r;
     }
     currentRoom = 24;
     EXPECT_TRUE(inBoatRoom());
@@ -157,17 +165,17 @@ TEST(WorldState, RoomSets) {
 TEST(WorldState, TheDogBlocksOnlyInItsRoomWhileNotCalm) {
     platform::HeadlessBackend backend(true);
     platform::install(backend);
-    objects[obj::DOG].location = 14;
+    objects[world::obj::DOG].location = 14;
     currentRoom = 14;
     dogCalmTurns = 0;
-    EXPECT_TRUE(dogBlocks());
+    EXPECT_TRUE(game::dogBlocks());
     EXPECT_EQ(backend.lines(), "The dog's angry growl changes your mind for you !\n");
     backend.clearText();
     dogCalmTurns = 2;
-    EXPECT_FALSE(dogBlocks());
+    EXPECT_FALSE(game::dogBlocks());
     dogCalmTurns = 0;
     currentRoom = 15;
-    EXPECT_FALSE(dogBlocks());
+    EXPECT_FALSE(game::dogBlocks());
     EXPECT_EQ(backend.text(), "");
 }
 

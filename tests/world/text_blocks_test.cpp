@@ -6,10 +6,13 @@
 #include <filesystem>
 #include <string>
 
-#include "core/world.hpp"
+#include "core/state.hpp"
 #include "platform/headless/headless.hpp"
 #include "platform/platform.hpp"
 #include "tests/world/temp_dir.hpp"
+#include "world/ids.hpp"
+#include "world/records.hpp"
+#include "world/text_file.hpp"
 
 namespace bm::core {
 namespace {
@@ -17,7 +20,7 @@ namespace {
 std::string stored(const std::string& text) {
     std::string out = text;
     for (char& c : out)
-        c = static_cast<char>(static_cast<uint8_t>(c) + TEXT_OFFSET);
+        c = static_cast<char>(static_cast<uint8_t>(c) + world::TEXT_OFFSET);
     return out;
 }
 
@@ -102,7 +105,7 @@ TEST_F(TextBlocks, CarriageReturnEndsALineAndALoneLineFeedDoesNot) {
     const std::string lf(1, '\n');
     use(stored("one") + "\r" + stored("two") + "\r\n" + stored("th") + lf + stored("ree") + "\r\n\r\n" +
         stored("x"));
-    const std::string decodedLf(1, static_cast<char>(static_cast<uint8_t>(10 - TEXT_OFFSET)));
+    const std::string decodedLf(1, static_cast<char>(static_cast<uint8_t>(10 - world::TEXT_OFFSET)));
     EXPECT_EQ(print(1), "one\ntwo\nth" + decodedLf + "ree\n");
     EXPECT_EQ(print(5), "x\n");  // the last line needs no line end
 }
@@ -149,7 +152,8 @@ TEST_F(TextBlocks, ALineEndAcrossTwoReadsIsOneLineEnd) {
     for (std::size_t size : {4096u, 8192u, 16384u, 32768u, 65536u}) {
         for (std::size_t n = size - 3; n <= size + 1; ++n) {
             use(std::string(n, 'a') + "\r\n" + stored("next") + "\r\n\r\n" + stored("after"));
-            EXPECT_EQ(print(1), std::string(255, static_cast<char>('a' - TEXT_OFFSET)) + "\nnext\n") << n;
+            EXPECT_EQ(print(1), std::string(255, static_cast<char>('a' - world::TEXT_OFFSET)) + "\nnext\n")
+                << n;
             EXPECT_EQ(print(2), "next\n") << n;
             EXPECT_EQ(print(4), "after\n") << n;
         }

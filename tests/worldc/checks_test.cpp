@@ -6,11 +6,13 @@
 
 #include "tools/worldc/build.hpp"
 #include "tools/worldc/source.hpp"
+#include "world/ids.hpp"
+#include "world/room_sets.hpp"
 
 namespace bm::worldc {
 namespace {
 
-using core::WorldImage;
+using world::WorldImage;
 
 // A world in which every record points at a block of its own, the land rooms
 // form a ring, room 24 rows off to 25 and the boat rooms form a chain.
@@ -18,26 +20,26 @@ BuiltWorld baseWorld() {
     WorldSource s;
     WorldImage& w = s.world;
     std::vector<int> land;
-    for (int r = 1; r <= core::ROOM_COUNT; ++r) {
+    for (int r = 1; r <= world::ROOM_COUNT; ++r) {
         w.rooms[r].name.assign("Room " + std::to_string(r));
         s.roomText[r].text = Block{"Room " + std::to_string(r) + "."};
-        if (!core::inBoatRooms(r)) land.push_back(r);
+        if (!world::inBoatRooms(r)) land.push_back(r);
     }
     for (std::size_t i = 0; i < land.size(); ++i) {
         const int next = land[(i + 1) % land.size()];
-        w.rooms[land[i]].exits[core::NORTH] = static_cast<int16_t>(next);
-        w.rooms[next].exits[core::SOUTH] = static_cast<int16_t>(land[i]);
+        w.rooms[land[i]].exits[world::NORTH] = static_cast<int16_t>(next);
+        w.rooms[next].exits[world::SOUTH] = static_cast<int16_t>(land[i]);
     }
-    w.rooms[1].exits[core::EAST] = 2;
-    w.rooms[41].exits[core::WEST] = -9;
-    w.rooms[24].exits[core::EAST] = -10;
+    w.rooms[1].exits[world::EAST] = 2;
+    w.rooms[41].exits[world::WEST] = -9;
+    w.rooms[24].exits[world::EAST] = -10;
     const int chain[] = {24, 25, 26, 27, 28, 21, 38};
     for (std::size_t i = 0; i + 1 < std::size(chain); ++i) {
-        w.rooms[chain[i + 1]].exits[core::WEST] = static_cast<int16_t>(chain[i]);
-        if (i > 0) w.rooms[chain[i]].exits[core::EAST] = static_cast<int16_t>(chain[i + 1]);
+        w.rooms[chain[i + 1]].exits[world::WEST] = static_cast<int16_t>(chain[i]);
+        if (i > 0) w.rooms[chain[i]].exits[world::EAST] = static_cast<int16_t>(chain[i + 1]);
     }
-    for (int i = 0; i < core::OBJECT_COUNT; ++i) {
-        w.objects[i].location = core::LOC_GONE;
+    for (int i = 0; i < world::OBJECT_COUNT; ++i) {
+        w.objects[i].location = world::LOC_GONE;
         s.objectText[i].text = Block{"Object " + std::to_string(i) + "."};
     }
     w.objects[0].location = 1;
@@ -58,9 +60,9 @@ BuiltWorld baseWorld() {
     w.objects[34].weight = 999;
     w.objects[34].alive = 1;
     w.objects[126].name.assign("air");
-    w.objects[126].location = core::LOC_EVERYWHERE;
+    w.objects[126].location = world::LOC_EVERYWHERE;
     w.objects[126].weight = 999;
-    for (int k = 1; k <= core::TEXT_ENTRIES; ++k) {
+    for (int k = 1; k <= world::TEXT_ENTRIES; ++k) {
         if (k != 20 && k != 49 && k != 50) s.entryText[k].text = Block{"Text " + std::to_string(k) + "."};
     }
     return buildWorld(s);
@@ -83,39 +85,39 @@ struct Violation {
 };
 
 const Violation violations[] = {
-    {"exit above 55", [](WorldImage& w) { w.rooms[3].exits[core::UP] = 60; }, Level::error, "room 3",
+    {"exit above 55", [](WorldImage& w) { w.rooms[3].exits[world::UP] = 60; }, Level::error, "room 3",
      "above room 55"},
-    {"exit below -10", [](WorldImage& w) { w.rooms[3].exits[core::UP] = -11; }, Level::warning, "room 3",
+    {"exit below -10", [](WorldImage& w) { w.rooms[3].exits[world::UP] = -11; }, Level::warning, "room 3",
      "leads nowhere"},
     {"no room name", [](WorldImage& w) { w.rooms[7].name.assign(""); }, Level::error, "room 7",
      "has no name"},
     {"visited room", [](WorldImage& w) { w.rooms[7].visited = 1; }, Level::error, "room 7", "visited"},
-    {"hut approached elsewhere", [](WorldImage& w) { w.rooms[3].exits[core::EAST] = -9; }, Level::error,
+    {"hut approached elsewhere", [](WorldImage& w) { w.rooms[3].exits[world::EAST] = -9; }, Level::error,
      "room 3", "-9"},
-    {"hut not at 41 west", [](WorldImage& w) { w.rooms[41].exits[core::WEST] = 42; }, Level::error, "room 41",
-     "must be -9"},
-    {"rowing on land", [](WorldImage& w) { w.rooms[3].exits[core::EAST] = -10; }, Level::error, "room 3",
+    {"hut not at 41 west", [](WorldImage& w) { w.rooms[41].exits[world::WEST] = 42; }, Level::error,
+     "room 41", "must be -9"},
+    {"rowing on land", [](WorldImage& w) { w.rooms[3].exits[world::EAST] = -10; }, Level::error, "room 3",
      "in a land room"},
-    {"no rowing from 24", [](WorldImage& w) { w.rooms[24].exits[core::EAST] = 0; }, Level::error, "room 24",
+    {"no rowing from 24", [](WorldImage& w) { w.rooms[24].exits[world::EAST] = 0; }, Level::error, "room 24",
      "no exit is -10"},
-    {"boat room to land", [](WorldImage& w) { w.rooms[26].exits[core::UP] = 3; }, Level::error, "room 26",
+    {"boat room to land", [](WorldImage& w) { w.rooms[26].exits[world::UP] = 3; }, Level::error, "room 26",
      "leave the boat"},
-    {"boat room drop", [](WorldImage& w) { w.rooms[26].exits[core::UP] = -1; }, Level::error, "room 26",
+    {"boat room drop", [](WorldImage& w) { w.rooms[26].exits[world::UP] = -1; }, Level::error, "room 26",
      "leave the boat"},
-    {"land into boat room", [](WorldImage& w) { w.rooms[3].exits[core::UP] = 26; }, Level::error, "room 3",
+    {"land into boat room", [](WorldImage& w) { w.rooms[3].exits[world::UP] = 26; }, Level::error, "room 3",
      "the boat would jump"},
-    {"door not in its room", [](WorldImage& w) { w.rooms[3].exits[core::EAST] = -3; }, Level::error, "room 3",
-     "entrance door"},
+    {"door not in its room", [](WorldImage& w) { w.rooms[3].exits[world::EAST] = -3; }, Level::error,
+     "room 3", "entrance door"},
     {"bedroom with no way out", [](WorldImage& w) { w.rooms[5].exits = {}; }, Level::error, "room 5",
      "no ordinary exit"},
-    {"enter walks east into nothing", [](WorldImage& w) { w.rooms[1].exits[core::EAST] = 0; }, Level::error,
+    {"enter walks east into nothing", [](WorldImage& w) { w.rooms[1].exits[world::EAST] = 0; }, Level::error,
      "room 1", "walks east"},
-    {"boat room cut off", [](WorldImage& w) { w.rooms[38].exits[core::WEST] = 0; }, Level::error, "room 38",
+    {"boat room cut off", [](WorldImage& w) { w.rooms[38].exits[world::WEST] = 0; }, Level::error, "room 38",
      "back to room 24"},
     {"room 45 cut off",
      [](WorldImage& w) {
-         for (int r = 1; r <= core::ROOM_COUNT; ++r) {
-             for (int d = core::NORTH; d <= core::DOWN; ++d) {
+         for (int r = 1; r <= world::ROOM_COUNT; ++r) {
+             for (int d = world::NORTH; d <= world::DOWN; ++d) {
                  if (w.rooms[r].exits[d] == 45) w.rooms[r].exits[d] = 0;
              }
          }

@@ -10,6 +10,7 @@
 #include "tools/worldc/checks.hpp"
 #include "tools/worldc/dump.hpp"
 #include "tools/worldc/source.hpp"
+#include "world/ids.hpp"
 
 namespace bm::worldc {
 namespace {
@@ -48,11 +49,11 @@ protected:
 
 TEST_F(RoundTrip, OddBytesAndAwkwardTextsComeBack) {
     WorldSource s;
-    core::WorldImage& w = s.world;
+    world::WorldImage& w = s.world;
     w.rooms[3].name.assign("Hall \"north\" \\ \x94");  // ö
     w.rooms[3].name.bytes[200] = 0x5A;                 // behind the name's end
     w.rooms[3].dark = 2;
-    w.rooms[3].exits[core::NORTHWEST] = -32768;
+    w.rooms[3].exits[world::NORTHWEST] = -32768;
     w.objects[0].location = 3;
     w.objects[0].size = 417;  // a save file's combination
     w.objects[4].name.assign(std::string("a\0b", 3));
@@ -63,7 +64,7 @@ TEST_F(RoundTrip, OddBytesAndAwkwardTextsComeBack) {
     w.objects[4].setFits(151);
     w.objects[7].name.bytes[0] = 200;
     w.objects[8].location = 999;
-    w.objects[9].location = core::LOC_CARRIED;
+    w.objects[9].location = world::LOC_CARRIED;
     w.rooms[3].visited = 1;
     s.roomText[3].text = Block{"Plain line.", " ", "Another."};
     s.objectText[0].text = Block{"  Indented first.", "trailing  "};
@@ -80,7 +81,7 @@ TEST_F(RoundTrip, OddBytesAndAwkwardTextsComeBack) {
 TEST_F(RoundTrip, RandomImagesAndTextsComeBack) {
     std::mt19937 random(11);
     for (int round = 0; round < 20; ++round) {
-        core::ImageBytes image{};
+        world::ImageBytes image{};
         for (uint8_t& b : image)
             b = static_cast<uint8_t>(round % 2 == 1 || random() % 8 == 0 ? random() : 0);
         std::string text;
@@ -92,7 +93,7 @@ TEST_F(RoundTrip, RandomImagesAndTextsComeBack) {
             text += "\r\n";
         }
         BuiltWorld built;
-        built.world = core::decodeWorld(image);
+        built.world = world::decodeWorld(image);
         built.text = text;
         expectRoundTrip(built);
     }

@@ -8,6 +8,8 @@
 #include "core/text_blocks.hpp"
 #include "tests/world/temp_dir.hpp"
 #include "tools/worldc/build.hpp"
+#include "world/ids.hpp"
+#include "world/text_file.hpp"
 
 namespace bm::worldc {
 namespace {
@@ -88,20 +90,20 @@ TEST_F(SourceFiles, TheFilesOfADirectoryMakeOneWorld) {
           "  - object: 8\n    location: carried\n    lid: true\n    fits: [1, 151]\n");
     const WorldSource s = readSource(dir_);
     EXPECT_EQ(s.world.rooms[3].name.str(), "Hall");
-    EXPECT_EQ(s.world.rooms[3].exits[core::UP], 4);
-    EXPECT_EQ(s.world.rooms[3].exits[core::WEST], -9);
+    EXPECT_EQ(s.world.rooms[3].exits[world::UP], 4);
+    EXPECT_EQ(s.world.rooms[3].exits[world::WEST], -9);
     EXPECT_EQ(s.world.objects[0].location, 3);
     EXPECT_EQ(s.world.objects[7].location, -15);
     EXPECT_EQ(s.world.objects[8].location, 0);
     EXPECT_TRUE(s.world.objects[8].hasLid);
     EXPECT_TRUE(s.world.objects[8].fitsHas(151));
-    EXPECT_EQ(s.world.objects[9].location, core::LOC_GONE);  // left out
+    EXPECT_EQ(s.world.objects[9].location, world::LOC_GONE);  // left out
 }
 
 std::string stored(const std::string& text) {
     std::string out = text;
     for (char& c : out)
-        c = static_cast<char>(static_cast<uint8_t>(c) + core::TEXT_OFFSET);
+        c = static_cast<char>(static_cast<uint8_t>(c) + world::TEXT_OFFSET);
     return out + "\r\n";
 }
 

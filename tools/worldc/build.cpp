@@ -3,7 +3,7 @@
 #include <fstream>
 #include <map>
 
-#include "core/text_blocks.hpp"
+#include "world/text_file.hpp"
 
 namespace bm::worldc {
 
@@ -12,11 +12,11 @@ namespace {
 // The records' text references in the order their blocks are laid out.
 std::vector<const TextRef*> refsInOrder(const WorldSource& source) {
     std::vector<const TextRef*> refs;
-    for (int r = 1; r <= core::ROOM_COUNT; ++r)
+    for (int r = 1; r <= world::ROOM_COUNT; ++r)
         refs.push_back(&source.roomText[r]);
-    for (int i = 0; i < core::OBJECT_COUNT; ++i)
+    for (int i = 0; i < world::OBJECT_COUNT; ++i)
         refs.push_back(&source.objectText[i]);
-    for (int k = 1; k <= core::TEXT_ENTRIES; ++k)
+    for (int k = 1; k <= world::TEXT_ENTRIES; ++k)
         refs.push_back(&source.entryText[k]);
     for (const TextRef& loose : source.looseText)
         refs.push_back(&loose);
@@ -69,7 +69,7 @@ public:
         std::vector<std::string> stored(static_cast<std::size_t>(lines));
         for (const auto& [line, ref] : blocks_) {
             for (std::size_t i = 0; i < ref->text->size(); ++i)
-                stored[line - 1 + i] = core::encodeTextLine((*ref->text)[i]);
+                stored[line - 1 + i] = world::encodeTextLine((*ref->text)[i]);
         }
         std::string out;
         for (const std::string& line : stored)
@@ -102,11 +102,11 @@ BuiltWorld buildWorld(const WorldSource& source) {
     BuiltWorld built;
     built.world = source.world;
     auto lineFor = [&](const TextRef& ref) { return lineOf.count(&ref) ? lineOf[&ref] : 0; };
-    for (int r = 1; r <= core::ROOM_COUNT; ++r)
+    for (int r = 1; r <= world::ROOM_COUNT; ++r)
         built.world.rooms[r].textLine = lineFor(source.roomText[r]);
-    for (int i = 0; i < core::OBJECT_COUNT; ++i)
+    for (int i = 0; i < world::OBJECT_COUNT; ++i)
         built.world.objects[i].descriptionLine = lineFor(source.objectText[i]);
-    for (int k = 1; k <= core::TEXT_ENTRIES; ++k)
+    for (int k = 1; k <= world::TEXT_ENTRIES; ++k)
         built.world.textIndex.textLine[k] = lineFor(source.entryText[k]);
     built.text = layout.bytes(source.textLineCount);
     return built;
@@ -115,7 +115,7 @@ BuiltWorld buildWorld(const WorldSource& source) {
 void writeDataFiles(const BuiltWorld& built, const std::filesystem::path& outDir) {
     std::error_code ec;
     std::filesystem::create_directories(outDir, ec);
-    const core::ImageBytes image = core::encodeWorld(built.world);
+    const world::ImageBytes image = world::encodeWorld(built.world);
     auto write = [&](const char* name, const char* data, std::size_t size) {
         const std::filesystem::path path = outDir / name;
         std::ofstream out(path, std::ios::binary | std::ios::trunc);

@@ -4,14 +4,14 @@
 #include <filesystem>
 #include <string>
 
-#include "core/world.hpp"
 #include "tools/worldc/source.hpp"
+#include "world/records.hpp"
 
 namespace bm::worldc {
 
 struct BuiltWorld {
-    core::WorldImage world;  // with every line number filled in
-    std::string text;        // the bytes of gametext.dat
+    world::WorldImage world;  // with every line number filled in
+    std::string text;         // the bytes of gametext.dat
 };
 
 // Places every block (those with a fixed line first, then the others in the

@@ -3,24 +3,26 @@
 #include <vector>
 
 #include "tools/worldc/checks.hpp"
+#include "world/ids.hpp"
+#include "world/room_sets.hpp"
 
 namespace bm::worldc {
 
 namespace {
 
-using Rooms = std::bitset<core::ROOM_COUNT + 1>;
+using Rooms = std::bitset<world::ROOM_COUNT + 1>;
 using Moves = std::function<std::vector<int>(int)>;
 
-bool isRoom(int r) { return r >= 1 && r <= core::ROOM_COUNT; }
+bool isRoom(int r) { return r >= 1 && r <= world::ROOM_COUNT; }
 
 // The ways on foot: ordinary exits between land rooms, the bedroom, the doors
 // (they can be opened from where they lie) and the hut.
-std::vector<int> landMoves(const core::WorldImage& w, int r) {
+std::vector<int> landMoves(const world::WorldImage& w, int r) {
     std::vector<int> to;
-    if (core::inBoatRooms(r)) return to;
-    for (int d = core::NORTH; d <= core::DOWN; ++d) {
+    if (world::inBoatRooms(r)) return to;
+    for (int d = world::NORTH; d <= world::DOWN; ++d) {
         const int exit = w.rooms[r].exits[d];
-        if (isRoom(exit) && !core::inBoatRooms(exit)) to.push_back(exit);
+        if (isRoom(exit) && !world::inBoatRooms(exit)) to.push_back(exit);
         if (exit == -6) to.push_back(5);
         if (exit == -3) to.push_back(2);
         if (exit == -4) to.push_back(9);
@@ -31,13 +33,13 @@ std::vector<int> landMoves(const core::WorldImage& w, int r) {
 }
 
 // Every way the player can get about: on foot, by boat, the sudden drop of -1.
-std::vector<int> allMoves(const core::WorldImage& w, int r) {
+std::vector<int> allMoves(const world::WorldImage& w, int r) {
     std::vector<int> to = landMoves(w, r);
     if (r == 19) to.push_back(24);
     if (r == 24) to.push_back(19);
-    for (int d = core::NORTH; d <= core::DOWN; ++d) {
+    for (int d = world::NORTH; d <= world::DOWN; ++d) {
         const int exit = w.rooms[r].exits[d];
-        if (core::inBoatRooms(r) && isRoom(exit) && core::inBoatRooms(exit)) to.push_back(exit);
+        if (world::inBoatRooms(r) && isRoom(exit) && world::inBoatRooms(exit)) to.push_back(exit);
         if (exit == -10 && r == 24) to.push_back(25);
         if (exit == -1) {
             for (int drop = 1; drop <= 19; ++drop)
@@ -47,11 +49,11 @@ std::vector<int> allMoves(const core::WorldImage& w, int r) {
     return to;
 }
 
-std::vector<int> boatMoves(const core::WorldImage& w, int r) {
+std::vector<int> boatMoves(const world::WorldImage& w, int r) {
     std::vector<int> to;
-    for (int d = core::NORTH; d <= core::DOWN; ++d) {
+    for (int d = world::NORTH; d <= world::DOWN; ++d) {
         const int exit = w.rooms[r].exits[d];
-        if (isRoom(exit) && core::inBoatRooms(exit)) to.push_back(exit);
+        if (isRoom(exit) && world::inBoatRooms(exit)) to.push_back(exit);
     }
     return to;
 }
@@ -76,15 +78,15 @@ Rooms reachable(int from, const Moves& moves) {
 
 // The room an object is in, following its containers; a location below -150
 // names no container (the object checks report it).
-int roomOf(const core::WorldImage& w, int i) {
+int roomOf(const world::WorldImage& w, int i) {
     int location = w.objects[i].location;
-    for (int depth = 0; depth < core::OBJECT_COUNT && location < 0 && location >= -(core::OBJECT_COUNT - 1);
+    for (int depth = 0; depth < world::OBJECT_COUNT && location < 0 && location >= -(world::OBJECT_COUNT - 1);
          ++depth)
         location = w.objects[-location].location;
     return isRoom(location) ? location : 0;
 }
 
-void checkBoatMap(const core::WorldImage& w, Findings& f) {
+void checkBoatMap(const world::WorldImage& w, Findings& f) {
     const Moves moves = [&](int r) { return boatMoves(w, r); };
     const Rooms fromRowing = reachable(25, moves);
     for (int r : {21, 24, 25, 26, 27, 28, 38}) {
@@ -95,7 +97,7 @@ void checkBoatMap(const core::WorldImage& w, Findings& f) {
     }
 }
 
-void checkScatterRooms(const core::WorldImage& w, Findings& f) {
+void checkScatterRooms(const world::WorldImage& w, Findings& f) {
     const Moves moves = [&](int r) { return landMoves(w, r); };
     const Rooms fromStart = reachable(w.objects[0].location, moves);
     std::vector<int> rooms;
@@ -115,7 +117,7 @@ void checkScatterRooms(const core::WorldImage& w, Findings& f) {
     }
 }
 
-void checkWholeMap(const core::WorldImage& w, Findings& f) {
+void checkWholeMap(const world::WorldImage& w, Findings& f) {
     const Moves moves = [&](int r) { return allMoves(w, r); };
     Rooms reached = reachable(w.objects[0].location, moves);
     reached.set(36);  // death can come anywhere
@@ -135,7 +137,7 @@ void checkWholeMap(const core::WorldImage& w, Findings& f) {
             f.warning(objectSubject(i),
                       "lies in room " + std::to_string(r) + ", which is dark and has no switch");
     }
-    for (int r = 1; r <= core::ROOM_COUNT; ++r) {
+    for (int r = 1; r <= world::ROOM_COUNT; ++r) {
         if (!reached.test(r) && !required.test(r))
             f.warning(roomSubject(r), "cannot be reached from the start room");
     }
@@ -143,7 +145,7 @@ void checkWholeMap(const core::WorldImage& w, Findings& f) {
 
 }  // namespace
 
-void checkMap(const core::WorldImage& w, Findings& f) {
+void checkMap(const world::WorldImage& w, Findings& f) {
     checkBoatMap(w, f);
     if (!isRoom(w.objects[0].location)) return;
     checkScatterRooms(w, f);

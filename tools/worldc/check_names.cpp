@@ -2,8 +2,9 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "parser/name_checks.hpp"
 #include "tools/worldc/checks.hpp"
+#include "world/ids.hpp"
+#include "world/name_checks.hpp"
 
 namespace bm::worldc {
 
@@ -13,10 +14,10 @@ constexpr int MAX_NAMED = 150;  // the vocabulary's room for world names
 
 // Objects the player must be able to name: they have no word of their own in
 // the vocabulary. (The names the game prints are checked with the vocabulary.)
-bool needsName(const core::GameObject& o, int i) {
+bool needsName(const world::GameObject& o, int i) {
     static const int required[] = {12, 34,  35,  40,  48,  53,  55,  56,  88,  91, 93,
                                    97, 100, 103, 104, 112, 114, 122, 126, 134, 141};
-    return !parser::printedByName(o) &&
+    return !world::printedByName(o) &&
            std::find(std::begin(required), std::end(required), i) != std::end(required);
 }
 
@@ -34,8 +35,8 @@ void checkAdvice(const std::string& name, const std::string& s, Findings& f) {
 }
 
 // The vocabulary's own findings, each under the object it names.
-void checkVocabulary(const core::WorldImage& w, Findings& f) {
-    for (const std::string& problem : parser::checkWorldNames(w)) {
+void checkVocabulary(const world::WorldImage& w, Findings& f) {
+    for (const std::string& problem : world::checkWorldNames(w)) {
         int a = 0, b = 0;
         if (std::sscanf(problem.c_str(), "objects %d and %d", &a, &b) == 2)
             f.error(objectSubject(b), problem);
@@ -50,10 +51,10 @@ void checkVocabulary(const core::WorldImage& w, Findings& f) {
 
 }  // namespace
 
-void checkNames(const core::WorldImage& w, Findings& f) {
+void checkNames(const world::WorldImage& w, Findings& f) {
     int named = 0;
-    for (int i = 0; i < core::OBJECT_COUNT; ++i) {
-        const core::GameObject& o = w.objects[i];
+    for (int i = 0; i < world::OBJECT_COUNT; ++i) {
+        const world::GameObject& o = w.objects[i];
         const std::string name = o.name.str();
         if (name.empty()) {
             if (needsName(o, i))
@@ -68,7 +69,7 @@ void checkNames(const core::WorldImage& w, Findings& f) {
     static const struct {
         int object;
         const char* name;
-    } fixedNames[] = {{core::obj::RAT, "rat"}, {core::obj::FROG, "frog"}};
+    } fixedNames[] = {{world::obj::RAT, "rat"}, {world::obj::FROG, "frog"}};
     for (const auto& fixed : fixedNames) {
         if (w.objects[fixed.object].name.str() != fixed.name)
             f.error(objectSubject(fixed.object), std::string("its name must be \"") + fixed.name + "\"");

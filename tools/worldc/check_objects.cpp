@@ -3,26 +3,27 @@
 #include <string>
 
 #include "tools/worldc/checks.hpp"
+#include "world/ids.hpp"
 
 namespace bm::worldc {
 
 namespace {
 
-using core::GameObject;
+using world::GameObject;
 
-using core::MAX_CARRIED, core::MAX_LOAD, core::UNLIFTABLE;
+using world::MAX_CARRIED, world::MAX_LOAD, world::UNLIFTABLE;
 
 std::string loc(int location) { return std::to_string(location); }
 
-bool carryable(const GameObject& o) {
-    return o.weight != UNLIFTABLE && o.size != UNLIFTABLE && o.weight <= MAX_LOAD;
+bool carryable(const world::GameObject& o) {
+    return o.weight != world::UNLIFTABLE && o.size != world::UNLIFTABLE && o.weight <= world::MAX_LOAD;
 }
-bool inRoom(const GameObject& o) { return o.location >= 1 && o.location <= core::ROOM_COUNT; }
+bool inRoom(const world::GameObject& o) { return o.location >= 1 && o.location <= world::ROOM_COUNT; }
 
 // One object's expected facts, each reported with the object's subject.
 class Expect {
 public:
-    Expect(const core::WorldImage& w, Findings& f, int i)
+    Expect(const world::WorldImage& w, Findings& f, int i)
         : o_(w.objects[i]), f_(f), subject_(objectSubject(i)) {}
 
     void flag(const char* field, uint8_t value, bool wanted, bool required = true) {
@@ -36,7 +37,7 @@ public:
         if (o_.location != wanted) report(required, "its location is " + loc(o_.location) + ", but " + why);
     }
     void fixed(const std::string& why, bool required = true) {
-        if (o_.weight != UNLIFTABLE) report(required, "weight must be 999: " + why);
+        if (o_.weight != world::UNLIFTABLE) report(required, "weight must be 999: " + why);
     }
     void container(const std::string& why) {
         if (!o_.isContainer()) report(true, "must be a container (fits not empty): " + why);
@@ -49,13 +50,13 @@ private:
         else
             f_.warning(subject_, message);
     }
-    const GameObject& o_;
+    const world::GameObject& o_;
     Findings& f_;
     std::string subject_;
 };
 
-void checkRecordFields(const core::WorldImage& w, int i, Findings& f) {
-    const GameObject& o = w.objects[i];
+void checkRecordFields(const world::WorldImage& w, int i, Findings& f) {
+    const world::GameObject& o = w.objects[i];
     const std::string s = objectSubject(i);
     for (uint8_t b : {o.hasLid, o.open, o.listed, o.alive, o.worn}) {
         if (b > 1) {
@@ -67,49 +68,49 @@ void checkRecordFields(const core::WorldImage& w, int i, Findings& f) {
         f.warning(s, "its reserved bytes (offsets 32 and 38) are not 0");
     if (o.name.bytes[0] > 21)
         f.error(s, "its name length byte is " + std::to_string(o.name.bytes[0]) + ", above 21");
-    if (o.location < -(core::OBJECT_COUNT - 1) || o.location > core::LOC_EVERYWHERE)
+    if (o.location < -(world::OBJECT_COUNT - 1) || o.location > world::LOC_EVERYWHERE)
         f.error(s, "its location " + loc(o.location) + " is none of 0..57 or -1..-150");
     if (o.fitsHas(i)) f.error(s, "is in its own fits set");
     if (o.fitsHas(151) || o.fitsHas(0)) f.warning(s, "fits holds object 151 or the player (object 0)");
     if (o.worn) f.error(s, "is worn at the start");
 }
 
-void checkRoomFlags(const core::WorldImage& w, Findings& f) {
-    for (int r = 1; r <= core::ROOM_COUNT; ++r) {
-        const core::Room& room = w.rooms[r];
+void checkRoomFlags(const world::WorldImage& w, Findings& f) {
+    for (int r = 1; r <= world::ROOM_COUNT; ++r) {
+        const world::Room& room = w.rooms[r];
         if (room.visited > 1 || room.dark > 1 || room.hasLightSwitch > 1)
             f.warning(roomSubject(r), "a flag byte is neither 0 nor 1");
     }
 }
 
 // Following locations -n -> object n must end at a place within 151 steps.
-void checkContainment(const core::WorldImage& w, Findings& f) {
-    for (int i = 0; i < core::OBJECT_COUNT; ++i) {
+void checkContainment(const world::WorldImage& w, Findings& f) {
+    for (int i = 0; i < world::OBJECT_COUNT; ++i) {
         int location = w.objects[i].location;
         int steps = 0;
-        while (location < 0 && location >= -(core::OBJECT_COUNT - 1) && steps <= core::OBJECT_COUNT) {
+        while (location < 0 && location >= -(world::OBJECT_COUNT - 1) && steps <= world::OBJECT_COUNT) {
             location = w.objects[-location].location;
             ++steps;
         }
-        if (location < 0 && steps > core::OBJECT_COUNT)
+        if (location < 0 && steps > world::OBJECT_COUNT)
             f.error(objectSubject(i), "lies in a containment cycle");
     }
 }
 
 // No two objects may each accept the other, directly or through others.
-void checkFitsCycles(const core::WorldImage& w, Findings& f) {
+void checkFitsCycles(const world::WorldImage& w, Findings& f) {
     enum { fresh, open, done };
-    std::array<int, core::OBJECT_COUNT> state{};
+    std::array<int, world::OBJECT_COUNT> state{};
     std::function<bool(int)> cyclic = [&](int i) {
         state[i] = open;
-        for (int j = 0; j < core::OBJECT_COUNT; ++j) {
+        for (int j = 0; j < world::OBJECT_COUNT; ++j) {
             if (!w.objects[i].fitsHas(j) || j == i) continue;
             if (state[j] == open || (state[j] == fresh && cyclic(j))) return true;
         }
         state[i] = done;
         return false;
     };
-    for (int i = 0; i < core::OBJECT_COUNT; ++i) {
+    for (int i = 0; i < world::OBJECT_COUNT; ++i) {
         if (state[i] == fresh && cyclic(i)) {
             f.error(objectSubject(i), "its fits set leads back to itself through other containers");
             return;
@@ -117,77 +118,77 @@ void checkFitsCycles(const core::WorldImage& w, Findings& f) {
     }
 }
 
-void checkStartingContents(const core::WorldImage& w, Findings& f) {
-    std::array<int, core::OBJECT_COUNT> load{};
+void checkStartingContents(const world::WorldImage& w, Findings& f) {
+    std::array<int, world::OBJECT_COUNT> load{};
     int held = 0, heldWeight = 0;
-    for (int i = 1; i < core::OBJECT_COUNT; ++i) {
-        const GameObject& o = w.objects[i];
-        if (o.location < 0 && o.location >= -(core::OBJECT_COUNT - 1)) {
+    for (int i = 1; i < world::OBJECT_COUNT; ++i) {
+        const world::GameObject& o = w.objects[i];
+        if (o.location < 0 && o.location >= -(world::OBJECT_COUNT - 1)) {
             const int n = -o.location;
             if (!w.objects[n].fitsHas(i))
                 f.warning(objectSubject(i),
                           "starts inside object " + std::to_string(n) + ", whose fits lacks it");
             load[n] += o.size;
         }
-        if (o.location == core::LOC_CARRIED) {
+        if (o.location == world::LOC_CARRIED) {
             ++held;
             heldWeight += o.weight;
         }
-        if (o.location == core::LOC_EVERYWHERE && o.weight != UNLIFTABLE)
+        if (o.location == world::LOC_EVERYWHERE && o.weight != world::UNLIFTABLE)
             f.error(objectSubject(i), "lies everywhere (57) but can be taken: weight must be 999");
     }
-    for (int n = 1; n < core::OBJECT_COUNT; ++n) {
+    for (int n = 1; n < world::OBJECT_COUNT; ++n) {
         if (load[n] > w.objects[n].capacity)
             f.warning(objectSubject(n), "its starting contents are bigger than its capacity");
     }
-    if (held > MAX_CARRIED || heldWeight > MAX_LOAD)
+    if (held > world::MAX_CARRIED || heldWeight > world::MAX_LOAD)
         f.warning("world", "the player starts with " + std::to_string(held) + " things weighing " +
                                std::to_string(heldWeight) + " (at most 12 and 52)");
 }
 
-void checkAlive(const core::WorldImage& w, Findings& f) {
+void checkAlive(const world::WorldImage& w, Findings& f) {
     for (int i : {0, 23, 24, 25, 28, 34, 35, 89, 91, 93, 99, 103, 117, 118, 120, 121, 140}) {
         if (!w.objects[i].alive) f.error(objectSubject(i), "must be alive");
     }
 }
 
-void checkCarryable(const core::WorldImage& w, Findings& f) {
+void checkCarryable(const world::WorldImage& w, Findings& f) {
     for (int i : {1,  2,  4,  5,  6,  9,  10, 12, 13, 16, 18,  19,  20,  23,  26, 29,
                   36, 37, 39, 41, 42, 44, 46, 47, 88, 91, 113, 114, 116, 132, 141}) {
         if (!carryable(w.objects[i]))
             f.error(objectSubject(i), "must be carryable (weight and size not 999, weight at most 52)");
     }
     for (int i : {3, 7, 12, 14, 15, 18}) {
-        const GameObject& o = w.objects[i];
-        if (!carryable(o) && o.location != -core::obj::BOAT && o.location != 28)
+        const world::GameObject& o = w.objects[i];
+        if (!carryable(o) && o.location != -world::obj::BOAT && o.location != 28)
             f.error(objectSubject(i), "fishing gear must be carryable, or start in the boat or in room 28");
     }
 }
 
-void checkOutOfPlay(const core::WorldImage& w, Findings& f) {
+void checkOutOfPlay(const world::WorldImage& w, Findings& f) {
     for (int i : {23, 26, 30, 36, 38, 49, 50, 118, 120, 121}) {
-        if (w.objects[i].location != core::LOC_GONE)
+        if (w.objects[i].location != world::LOC_GONE)
             f.error(objectSubject(i), "must start out of play (56); the game brings it in");
     }
-    if (w.objects[33].location != core::LOC_GONE)
+    if (w.objects[33].location != world::LOC_GONE)
         f.warning(objectSubject(33), "is meant to start out of play (56)");
-    const GameObject& panel = w.objects[core::obj::PANEL];
-    if (panel.location != core::LOC_GONE && panel.location == w.objects[core::obj::PAINTING].location)
+    const world::GameObject& panel = w.objects[world::obj::PANEL];
+    if (panel.location != world::LOC_GONE && panel.location == w.objects[world::obj::PAINTING].location)
         f.error(objectSubject(22), "lies in the painting's room before the painting is moved");
-    const GameObject& scroll = w.objects[core::obj::SCROLL];
+    const world::GameObject& scroll = w.objects[world::obj::SCROLL];
     bool shut = false;
-    if (scroll.location < 0 && scroll.location >= -(core::OBJECT_COUNT - 1)) {
-        const GameObject& holder = w.objects[-scroll.location];
+    if (scroll.location < 0 && scroll.location >= -(world::OBJECT_COUNT - 1)) {
+        const world::GameObject& holder = w.objects[-scroll.location];
         shut = holder.hasLid && !holder.open;
     }
-    if (scroll.location != core::LOC_GONE && !shut)
+    if (scroll.location != world::LOC_GONE && !shut)
         f.error(objectSubject(29),
                 "must start out of play or inside a closed container: the dial hands it over");
 }
 
-void checkBoat(const core::WorldImage& w, Findings& f) {
-    const GameObject& boat = w.objects[core::obj::BOAT];
-    Expect e(w, f, core::obj::BOAT);
+void checkBoat(const world::WorldImage& w, Findings& f) {
+    const world::GameObject& boat = w.objects[world::obj::BOAT];
+    Expect e(w, f, world::obj::BOAT);
     if (boat.name.str() != "boat")
         f.error(objectSubject(11), "its name must be \"boat\" ('enter' here says boat)");
     e.location(19, "the boat waits at the shore, room 19");
@@ -199,10 +200,10 @@ void checkBoat(const core::WorldImage& w, Findings& f) {
     e.lid(false, false);
 }
 
-void checkFixtures(const core::WorldImage& w, Findings& f) {
+void checkFixtures(const world::WorldImage& w, Findings& f) {
     const int start = w.objects[0].location;
     {
-        Expect tree(w, f, core::obj::TREE);
+        Expect tree(w, f, world::obj::TREE);
         tree.location(start == 40 ? 40 : 18, "the tree stands in room 18 (40 while the player is up it)");
         tree.fixed("the turn loop moves it between rooms 18 and 40");
         Expect shore(w, f, 92);
@@ -210,34 +211,34 @@ void checkFixtures(const core::WorldImage& w, Findings& f) {
         shore.fixed("the turn loop moves it between rooms 18 and 19");
     }
     {
-        Expect panel(w, f, core::obj::PANEL);
+        Expect panel(w, f, world::obj::PANEL);
         panel.lid(true);
         panel.open(false);
         panel.listed(true);
         panel.fixed("a safe door", false);
-        Expect lock(w, f, core::obj::LOCK);
+        Expect lock(w, f, world::obj::LOCK);
         lock.lid(true);
         lock.open(false);
-        Expect trunk(w, f, core::obj::TRUNK);
+        Expect trunk(w, f, world::obj::TRUNK);
         trunk.lid(true);
         trunk.open(false);
-        if (w.objects[core::obj::TRUNK].isContainer())
+        if (w.objects[world::obj::TRUNK].isContainer())
             f.error(objectSubject(31), "must not be a container (looking in it would say it isn't open)");
-        Expect wreck(w, f, core::obj::WRECKED_TRUNK);
+        Expect wreck(w, f, world::obj::WRECKED_TRUNK);
         wreck.lid(true);
         wreck.open(true);
         wreck.listed(true);
     }
     {
-        Expect worms(w, f, core::obj::WORMS);
+        Expect worms(w, f, world::obj::WORMS);
         worms.lid(true);
         worms.open(false);
-        if (w.objects[core::obj::WORMS].name.str() != "can of worms")
+        if (w.objects[world::obj::WORMS].name.str() != "can of worms")
             f.warning(objectSubject(14), "the opening joke is made from its name; \"can of worms\" is meant");
         Expect cage(w, f, 100);
         cage.lid(true);
     }
-    for (int door : {core::obj::TRAPDOOR, core::obj::ENTRANCE_DOOR, core::obj::GATE}) {
+    for (int door : {world::obj::TRAPDOOR, world::obj::ENTRANCE_DOOR, world::obj::GATE}) {
         Expect e(w, f, door);
         e.lid(true);
         e.fixed("a door stays where it is", false);
@@ -245,9 +246,9 @@ void checkFixtures(const core::WorldImage& w, Findings& f) {
     }
 }
 
-void checkBowl(const core::WorldImage& w, Findings& f) {
-    const GameObject& bowl = w.objects[core::obj::BOWL];
-    Expect e(w, f, core::obj::BOWL);
+void checkBowl(const world::WorldImage& w, Findings& f) {
+    const world::GameObject& bowl = w.objects[world::obj::BOWL];
+    Expect e(w, f, world::obj::BOWL);
     if (bowl.name.empty()) f.error(objectSubject(48), "the bowl needs a name");
     e.open(true);
     e.container("the ingredients go into it");
@@ -265,65 +266,65 @@ void checkBowl(const core::WorldImage& w, Findings& f) {
     }
 }
 
-void checkPlacements(const core::WorldImage& w, Findings& f) {
+void checkPlacements(const world::WorldImage& w, Findings& f) {
     const auto& o = w.objects;
     Expect(w, f, 50).listed(false);
     Expect(w, f, 90).listed(false);
-    Expect spell(w, f, core::obj::SPELL_BUSTER);
+    Expect spell(w, f, world::obj::SPELL_BUSTER);
     spell.location(5, "it is hidden in the bedroom, room 5");
     spell.listed(false);
-    Expect(w, f, core::obj::FILTH).location(-60, "the filth is in the dunny (-60)");
-    if (!inRoom(o[core::obj::DUNNY]))
+    Expect(w, f, world::obj::FILTH).location(-60, "the filth is in the dunny (-60)");
+    if (!inRoom(o[world::obj::DUNNY]))
         f.error(objectSubject(60), "must lie in a room (flushing works where it lies)");
-    Expect dunny(w, f, core::obj::DUNNY);
+    Expect dunny(w, f, world::obj::DUNNY);
     dunny.location(8, "the loo is room 8", false);
     if (!o[60].fitsHas(74) || !o[60].fitsHas(78))
         f.warning(objectSubject(60), "fits is meant to hold 74 and 78");
-    Expect(w, f, 126).location(core::LOC_EVERYWHERE, "the air is everywhere (57)");
-    if (!inRoom(o[core::obj::PAINTING]))
+    Expect(w, f, 126).location(world::LOC_EVERYWHERE, "the air is everywhere (57)");
+    if (!inRoom(o[world::obj::PAINTING]))
         f.error(objectSubject(21), "must lie in a room (the panel appears there)");
-    Expect(w, f, core::obj::PAINTING).fixed("the panel appears where the painting lies");
-    if (o[core::obj::DOG].location != o[core::obj::PAINTING].location)
+    Expect(w, f, world::obj::PAINTING).fixed("the panel appears where the painting lies");
+    if (o[world::obj::DOG].location != o[world::obj::PAINTING].location)
         f.warning(objectSubject(25), "the dog is meant to guard the painting's room");
-    if (!inRoom(o[core::obj::RADIO]))
+    if (!inRoom(o[world::obj::RADIO]))
         f.error(objectSubject(142), "must lie in a room (it plays only where it lies)");
-    Expect(w, f, core::obj::RADIO).fixed("a carried radio is silent", false);
+    Expect(w, f, world::obj::RADIO).fixed("a carried radio is silent", false);
     Expect(w, f, 112).location(43, "it is read in room 43");
-    if (o[134].location != 22 && o[134].location != core::LOC_EVERYWHERE)
+    if (o[134].location != 22 && o[134].location != world::LOC_EVERYWHERE)
         f.error(objectSubject(134), "must lie in room 22 (or everywhere): it is read there");
     if (!inRoom(o[97])) f.error(objectSubject(97), "the curtain must lie in a room");
     Expect(w, f, 97).location(41, "the curtain is meant for room 41", false);
-    Expect(w, f, core::obj::DOORBELL).fixed("a carried bell does not ring");
-    Expect(w, f, core::obj::DUNNY).fixed("flushing works only where it lies");
-    if (o[core::obj::BLOO_LOO].location == -core::obj::DUNNY)
+    Expect(w, f, world::obj::DOORBELL).fixed("a carried bell does not ring");
+    Expect(w, f, world::obj::DUNNY).fixed("flushing works only where it lies");
+    if (o[world::obj::BLOO_LOO].location == -world::obj::DUNNY)
         f.error(objectSubject(78), "starts in the dunny, where flushing puts it");
-    for (int creature : {core::obj::RAT, core::obj::SHARK, core::obj::WASP})
+    for (int creature : {world::obj::RAT, world::obj::SHARK, world::obj::WASP})
         Expect(w, f, creature).listed(true);
-    Expect(w, f, core::obj::HEATER).container("things put into the heater burn");
+    Expect(w, f, world::obj::HEATER).container("things put into the heater burn");
     Expect(w, f, 69).location(12, "the barbecue is cleaned in room 12");
-    Expect(w, f, core::obj::WOMAN).location(5, "the lady belongs to the lady's bedroom, room 5", false);
+    Expect(w, f, world::obj::WOMAN).location(5, "the lady belongs to the lady's bedroom, room 5", false);
     static const int precious[] = {1,  3,  4,  6,  7,  9,  10, 12, 13, 14, 15, 16, 18, 19, 20,
                                    23, 26, 29, 36, 37, 39, 41, 42, 44, 45, 46, 47, 48, 49};
     for (int i : precious) {
-        if (o[core::obj::HEATER].fitsHas(i))
+        if (o[world::obj::HEATER].fitsHas(i))
             f.warning(objectSubject(67),
                       "fits holds object " + std::to_string(i) + ", which the game needs; it would burn");
     }
 }
 
-void checkPlayerRecord(const core::WorldImage& w, Findings& f) {
-    const GameObject& me = w.objects[0];
-    if (me.weight != UNLIFTABLE)
+void checkPlayerRecord(const world::WorldImage& w, Findings& f) {
+    const world::GameObject& me = w.objects[0];
+    if (me.weight != world::UNLIFTABLE)
         f.warning(objectSubject(0), "weight is meant to be 999 ('take me' would take the player)");
     if (me.isContainer() || me.hasLid) f.warning(objectSubject(0), "is meant to have no fits and no lid");
     if (!me.name.empty()) f.warning(objectSubject(0), "is meant to have no name");
 }
 
-void checkUnused(const core::WorldImage& w, Findings& f) {
+void checkUnused(const world::WorldImage& w, Findings& f) {
     for (int i : {51,  54,  57,  58,  64,  79,  80,  95,  102, 115, 119, 124, 127, 128,
                   130, 131, 133, 135, 137, 138, 143, 144, 145, 146, 147, 148, 149, 150}) {
-        const GameObject& o = w.objects[i];
-        if (o.name.empty() != (o.location == core::LOC_GONE))
+        const world::GameObject& o = w.objects[i];
+        if (o.name.empty() != (o.location == world::LOC_GONE))
             f.warning(objectSubject(i),
                       "an unused object is meant to have no name and be out of play (56), "
                       "or a name and a place");
@@ -332,8 +333,8 @@ void checkUnused(const core::WorldImage& w, Findings& f) {
 
 }  // namespace
 
-void checkObjects(const core::WorldImage& w, Findings& f) {
-    for (int i = 0; i < core::OBJECT_COUNT; ++i)
+void checkObjects(const world::WorldImage& w, Findings& f) {
+    for (int i = 0; i < world::OBJECT_COUNT; ++i)
         checkRecordFields(w, i, f);
     checkRoomFlags(w, f);
     checkContainment(w, f);

@@ -1,20 +1,22 @@
 #include "tools/worldc/checks.hpp"
 #include "tools/worldc/source.hpp"
+#include "world/ids.hpp"
+#include "world/room_sets.hpp"
 
 namespace bm::worldc {
 
 namespace {
 
-using core::NORTH, core::DOWN;
+using world::NORTH, world::DOWN;
 
 std::string exitName(int d) { return "exit " + std::to_string(d) + " (" + DIRECTION_NAMES[d] + ")"; }
 
-bool isLit(const core::Room& room) { return !room.dark || room.hasLightSwitch; }
+bool isLit(const world::Room& room) { return !room.dark || room.hasLightSwitch; }
 
-void checkExitValues(const core::WorldImage& w, int r, Findings& f) {
-    for (int d = NORTH; d <= DOWN; ++d) {
+void checkExitValues(const world::WorldImage& w, int r, Findings& f) {
+    for (int d = world::NORTH; d <= world::DOWN; ++d) {
         const int exit = w.rooms[r].exits[d];
-        if (exit > core::ROOM_COUNT)
+        if (exit > world::ROOM_COUNT)
             f.error(roomSubject(r), exitName(d) + " is " + std::to_string(exit) + ", above room 55");
         else if (exit < -10)
             f.warning(roomSubject(r),
@@ -22,7 +24,7 @@ void checkExitValues(const core::WorldImage& w, int r, Findings& f) {
     }
 }
 
-void checkRoomName(const core::WorldImage& w, int r, Findings& f) {
+void checkRoomName(const world::WorldImage& w, int r, Findings& f) {
     const std::string name = w.rooms[r].name.str();
     if (name.empty()) f.error(roomSubject(r), "has no name (the status window shows it every turn)");
     if (name.size() > 79) f.warning(roomSubject(r), "its name is over 79 characters");
@@ -38,18 +40,18 @@ void checkRoomName(const core::WorldImage& w, int r, Findings& f) {
 }
 
 // Where each special code may stand.
-void checkSpecialExits(const core::WorldImage& w, int r, Findings& f) {
+void checkSpecialExits(const world::WorldImage& w, int r, Findings& f) {
     static const struct {
         int code, object;
         const char* what;
     } doors[] = {{-3, 72, "the entrance door"}, {-4, 61, "the trapdoor"}, {-5, 81, "the gate"}};
-    for (int d = NORTH; d <= DOWN; ++d) {
+    for (int d = world::NORTH; d <= world::DOWN; ++d) {
         const int exit = w.rooms[r].exits[d];
-        if (exit == -9 && !(r == 41 && d == core::WEST))
+        if (exit == -9 && !(r == 41 && d == world::WEST))
             f.error(roomSubject(r), exitName(d) + " is -9: the hut is approached only from room 41's west");
-        if (exit == -10 && !core::inBoatRooms(r))
+        if (exit == -10 && !world::inBoatRooms(r))
             f.error(roomSubject(r), exitName(d) + " is -10 (rowing) in a land room");
-        if (exit == -10 && core::inBoatRooms(r) && r != 24)
+        if (exit == -10 && world::inBoatRooms(r) && r != 24)
             f.warning(roomSubject(r), exitName(d) + " is -10: rowing off is meant for room 24");
         for (const auto& door : doors) {
             if (exit == door.code && w.objects[door.object].location != r)
@@ -60,21 +62,21 @@ void checkSpecialExits(const core::WorldImage& w, int r, Findings& f) {
     }
 }
 
-void checkBoatRoomExits(const core::WorldImage& w, int r, Findings& f) {
-    for (int d = NORTH; d <= DOWN; ++d) {
+void checkBoatRoomExits(const world::WorldImage& w, int r, Findings& f) {
+    for (int d = world::NORTH; d <= world::DOWN; ++d) {
         const int exit = w.rooms[r].exits[d];
         const bool fine = exit == 0 || exit == -2 || exit == -7 || exit == -8 || exit == -10 ||
-                          (exit > 0 && core::inBoatRooms(exit)) || exit < -10 || exit > core::ROOM_COUNT;
+                          (exit > 0 && world::inBoatRooms(exit)) || exit < -10 || exit > world::ROOM_COUNT;
         if (!fine)
             f.error(roomSubject(r), exitName(d) + " is " + std::to_string(exit) +
                                         ": it would put the player ashore and leave the boat on the water");
     }
 }
 
-void checkLandRoomExits(const core::WorldImage& w, int r, Findings& f) {
-    for (int d = NORTH; d <= DOWN; ++d) {
+void checkLandRoomExits(const world::WorldImage& w, int r, Findings& f) {
+    for (int d = world::NORTH; d <= world::DOWN; ++d) {
         const int exit = w.rooms[r].exits[d];
-        if (exit <= 0 || exit > core::ROOM_COUNT || !core::inBoatRooms(exit)) continue;
+        if (exit <= 0 || exit > world::ROOM_COUNT || !world::inBoatRooms(exit)) continue;
         if (r == 19 && exit == 24)
             f.warning(roomSubject(r),
                       exitName(d) + " leads into the boat; boarding is meant to be by 'enter'");
@@ -84,53 +86,53 @@ void checkLandRoomExits(const core::WorldImage& w, int r, Findings& f) {
     }
 }
 
-bool hasPositiveExit(const core::Room& room) {
-    for (int d = NORTH; d <= DOWN; ++d) {
+bool hasPositiveExit(const world::Room& room) {
+    for (int d = world::NORTH; d <= world::DOWN; ++d) {
         if (room.exits[d] > 0) return true;
     }
     return false;
 }
 
-void checkFixedRooms(const core::WorldImage& w, Findings& f) {
-    if (w.rooms[41].exits[core::WEST] != -9)
+void checkFixedRooms(const world::WorldImage& w, Findings& f) {
+    if (w.rooms[41].exits[world::WEST] != -9)
         f.error(roomSubject(41), "exit 7 (west) must be -9, the way into the hut");
     bool rowing = false;
-    for (int d = NORTH; d <= DOWN; ++d)
+    for (int d = world::NORTH; d <= world::DOWN; ++d)
         rowing = rowing || w.rooms[24].exits[d] == -10;
     if (!rowing) f.error(roomSubject(24), "no exit is -10: the oars could never row the boat off");
     for (int r : {2, 5, 9, 13, 42}) {
         if (!hasPositiveExit(w.rooms[r]))
             f.error(roomSubject(r), "has no ordinary exit out (the special passage only leads in)");
     }
-    if (w.rooms[1].exits[core::EAST] == 0)
+    if (w.rooms[1].exits[world::EAST] == 0)
         f.error(roomSubject(1), "exit 3 (east) is 0, but 'enter' here walks east");
-    if (w.rooms[44].exits[core::SOUTH] == 0)
+    if (w.rooms[44].exits[world::SOUTH] == 0)
         f.error(roomSubject(44), "exit 5 (south) is 0, but 'enter' here walks south");
     const int wizardRoom = w.objects[34].location;
-    if (wizardRoom >= 1 && wizardRoom <= core::ROOM_COUNT && w.rooms[wizardRoom].exits[core::EAST] <= 0)
+    if (wizardRoom >= 1 && wizardRoom <= world::ROOM_COUNT && w.rooms[wizardRoom].exits[world::EAST] <= 0)
         f.error(roomSubject(wizardRoom),
                 "the wizard (object 34) stands here, but exit 3 (east) leads nowhere; "
                 "killing him moves the player east");
-    if (w.rooms[40].exits[core::UP] != -8) f.warning(roomSubject(40), "exit 9 (up) is meant to be -8");
-    if (w.rooms[18].exits[core::UP] != 40)
+    if (w.rooms[40].exits[world::UP] != -8) f.warning(roomSubject(40), "exit 9 (up) is meant to be -8");
+    if (w.rooms[18].exits[world::UP] != 40)
         f.warning(roomSubject(18), "exit 9 (up) is meant to lead to room 40");
-    if (w.rooms[40].exits[core::DOWN] != 18)
+    if (w.rooms[40].exits[world::DOWN] != 18)
         f.warning(roomSubject(40), "exit 10 (down) is meant to lead to room 18");
 }
 
-void checkStartRoom(const core::WorldImage& w, Findings& f) {
+void checkStartRoom(const world::WorldImage& w, Findings& f) {
     const int start = w.objects[0].location;
-    if (start < 1 || start > core::ROOM_COUNT) {
+    if (start < 1 || start > world::ROOM_COUNT) {
         f.error(objectSubject(0), "its location " + std::to_string(start) + " is not a start room 1..55");
         return;
     }
-    if (core::inBoatRooms(start))
+    if (world::inBoatRooms(start))
         f.error(objectSubject(0), "the start room " + std::to_string(start) + " is a boat room");
     if (start == 36) f.error(objectSubject(0), "the start room is room 36, the room of the dead");
     if (!isLit(w.rooms[start])) f.warning(objectSubject(0), "the start room is dark");
 }
 
-void checkLight(const core::WorldImage& w, Findings& f) {
+void checkLight(const world::WorldImage& w, Findings& f) {
     // The scroll is taken in room 9; the thief's haul is taken back in room 45.
     for (int r : {9, 45}) {
         if (!isLit(w.rooms[r]))
@@ -144,12 +146,12 @@ void checkLight(const core::WorldImage& w, Findings& f) {
 
 }  // namespace
 
-void checkRooms(const core::WorldImage& w, Findings& f) {
-    for (int r = 1; r <= core::ROOM_COUNT; ++r) {
+void checkRooms(const world::WorldImage& w, Findings& f) {
+    for (int r = 1; r <= world::ROOM_COUNT; ++r) {
         checkExitValues(w, r, f);
         checkRoomName(w, r, f);
         checkSpecialExits(w, r, f);
-        if (core::inBoatRooms(r))
+        if (world::inBoatRooms(r))
             checkBoatRoomExits(w, r, f);
         else
             checkLandRoomExits(w, r, f);

@@ -1,7 +1,7 @@
 #include <algorithm>
 
-#include "parser/vocabulary.hpp"
 #include "tools/worldc/checks.hpp"
+#include "world/vocabulary.hpp"
 
 namespace bm::worldc {
 
@@ -55,19 +55,19 @@ void checkShape(const TextLines& text, int32_t line, bool page, const std::strin
 
 }  // namespace
 
-void checkTexts(const core::WorldImage& w, const TextLines& text, Findings& f) {
+void checkTexts(const world::WorldImage& w, const TextLines& text, Findings& f) {
     checkLines(text, f);
-    for (int r = 1; r <= core::ROOM_COUNT; ++r) {
+    for (int r = 1; r <= world::ROOM_COUNT; ++r) {
         checkPointer(text, w.rooms[r].textLine, roomSubject(r), f);
         checkShape(text, w.rooms[r].textLine, false, roomSubject(r), f);
     }
-    for (int i = 0; i < core::OBJECT_COUNT; ++i) {
-        const core::GameObject& o = w.objects[i];
-        if (i != 0 && o.name.empty() && !parser::hasBuiltInNoun(i)) continue;
+    for (int i = 0; i < world::OBJECT_COUNT; ++i) {
+        const world::GameObject& o = w.objects[i];
+        if (i != 0 && o.name.empty() && !world::hasBuiltInNoun(i)) continue;
         checkPointer(text, o.descriptionLine, objectSubject(i), f);
         checkShape(text, o.descriptionLine, false, objectSubject(i), f);
     }
-    for (int k = 1; k <= core::TEXT_ENTRIES; ++k) {
+    for (int k = 1; k <= world::TEXT_ENTRIES; ++k) {
         const int32_t line = w.textIndex.textLine[k];
         if (k == 20 || k == 49 || k == 50) {
             if (line != 0) f.warning(entrySubject(k), "is not used by the game and is meant to be 0");

@@ -6,7 +6,7 @@ std::string roomSubject(int r) { return "room " + std::to_string(r); }
 std::string objectSubject(int i) { return "object " + std::to_string(i); }
 std::string entrySubject(int k) { return "text " + std::to_string(k); }
 
-Findings checkWorld(const core::WorldImage& world, const TextLines& text) {
+Findings checkWorld(const world::WorldImage& world, const TextLines& text) {
     Findings findings;
     checkRooms(world, findings);
     checkMap(world, findings);

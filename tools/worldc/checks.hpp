@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "core/world.hpp"
 #include "tools/worldc/text_file.hpp"
+#include "world/records.hpp"
 
 namespace bm::worldc {
 
@@ -36,14 +36,14 @@ std::string roomSubject(int r);
 std::string objectSubject(int i);
 std::string entrySubject(int k);
 
-void checkRooms(const core::WorldImage& world, Findings& findings);
-void checkMap(const core::WorldImage& world, Findings& findings);
-void checkObjects(const core::WorldImage& world, Findings& findings);
-void checkNames(const core::WorldImage& world, Findings& findings);
-void checkTexts(const core::WorldImage& world, const TextLines& text, Findings& findings);
-void checkTraps(const core::WorldImage& world, Findings& findings);
+void checkRooms(const world::WorldImage& world, Findings& findings);
+void checkMap(const world::WorldImage& world, Findings& findings);
+void checkObjects(const world::WorldImage& world, Findings& findings);
+void checkNames(const world::WorldImage& world, Findings& findings);
+void checkTexts(const world::WorldImage& world, const TextLines& text, Findings& findings);
+void checkTraps(const world::WorldImage& world, Findings& findings);
 
 // All of them.
-Findings checkWorld(const core::WorldImage& world, const TextLines& text);
+Findings checkWorld(const world::WorldImage& world, const TextLines& text);
 
 }  // namespace bm::worldc

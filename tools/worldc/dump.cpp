@@ -6,11 +6,12 @@
 #include <set>
 #include <stdexcept>
 
-#include "core/world.hpp"
 #include "platform/cp437.hpp"
 #include "tools/worldc/source.hpp"
 #include "tools/worldc/text_conversion.hpp"
 #include "tools/worldc/text_file.hpp"
+#include "world/ids.hpp"
+#include "world/records.hpp"
 
 namespace bm::worldc {
 
@@ -54,24 +55,24 @@ std::string flagValue(uint8_t b) { return b == 1 ? "true" : std::to_string(b); }
 
 class Dumper {
 public:
-    Dumper(const core::WorldImage& world, const TextLines* text, std::ostream& out)
+    Dumper(const world::WorldImage& world, const TextLines* text, std::ostream& out)
         : world_(world), text_(text), out_(out) {}
 
     void rooms() {
         out_ << "rooms:\n";
-        for (int r = 1; r <= core::ROOM_COUNT; ++r)
+        for (int r = 1; r <= world::ROOM_COUNT; ++r)
             room(r, world_.rooms[r]);
     }
 
     void objects() {
         out_ << "objects:\n";
-        for (int i = 0; i < core::OBJECT_COUNT; ++i)
+        for (int i = 0; i < world::OBJECT_COUNT; ++i)
             object(i, world_.objects[i]);
     }
 
     void texts() {
         bool any = false;
-        for (int k = 1; k <= core::TEXT_ENTRIES; ++k) {
+        for (int k = 1; k <= world::TEXT_ENTRIES; ++k) {
             const int32_t line = world_.textIndex.textLine[k];
             if (line == 0) continue;
             if (!any) out_ << "texts:\n";
@@ -98,7 +99,7 @@ public:
 
 private:
     template <std::size_t N>
-    void name(const std::string& indent, const core::PString<N>& field) {
+    void name(const std::string& indent, const world::PString<N>& field) {
         std::string text = field.str();
         std::size_t tailFrom = text.size();
         if (!survivesUtf8(text)) {
@@ -120,7 +121,7 @@ private:
         if (value != 0) out_ << "    " << key << ": " << value << "\n";
     }
 
-    void room(int r, const core::Room& room) {
+    void room(int r, const world::Room& room) {
         if (isDefault(room)) return;
         out_ << "  - room: " << r << "\n";
         name("    ", room.name);
@@ -128,7 +129,7 @@ private:
         flag("dark", room.dark);
         flag("light_switch", room.hasLightSwitch);
         std::string exits;
-        for (int d = core::NORTH; d <= core::DOWN; ++d) {
+        for (int d = world::NORTH; d <= world::DOWN; ++d) {
             if (room.exits[d] == 0) continue;
             exits += std::string(exits.empty() ? "" : ", ") + DIRECTION_NAMES[d] + ": " +
                      std::to_string(room.exits[d]);
@@ -137,25 +138,25 @@ private:
         if (room.textLine != 0) textField("    ", room.textLine);
     }
 
-    static bool isDefault(const core::Room& room) {
-        const core::Room blank;
+    static bool isDefault(const world::Room& room) {
+        const world::Room blank;
         return room.name.bytes == blank.name.bytes && room.visited == 0 && room.dark == 0 &&
                room.hasLightSwitch == 0 && room.exits == blank.exits && room.textLine == 0;
     }
 
-    static bool isDefault(const core::GameObject& o) {
-        core::GameObject blank;
-        blank.location = core::LOC_GONE;
-        return core::encodeWorld(withObject(o)) == core::encodeWorld(withObject(blank));
+    static bool isDefault(const world::GameObject& o) {
+        world::GameObject blank;
+        blank.location = world::LOC_GONE;
+        return world::encodeWorld(withObject(o)) == world::encodeWorld(withObject(blank));
     }
 
-    static core::WorldImage withObject(const core::GameObject& o) {
-        core::WorldImage w;
+    static world::WorldImage withObject(const world::GameObject& o) {
+        world::WorldImage w;
         w.objects[0] = o;
         return w;
     }
 
-    void object(int i, const core::GameObject& o) {
+    void object(int i, const world::GameObject& o) {
         if (isDefault(o)) return;
         out_ << "  - object: " << i << "\n";
         name("    ", o.name);
@@ -177,20 +178,20 @@ private:
     }
 
     void location(int16_t location) {
-        if (location == core::LOC_GONE) return;
+        if (location == world::LOC_GONE) return;
         out_ << "    location: ";
-        if (location == core::LOC_CARRIED)
+        if (location == world::LOC_CARRIED)
             out_ << "carried";
-        else if (location == core::LOC_EVERYWHERE)
+        else if (location == world::LOC_EVERYWHERE)
             out_ << "everywhere";
-        else if (location < 0 && location >= -(core::OBJECT_COUNT - 1))
+        else if (location < 0 && location >= -(world::OBJECT_COUNT - 1))
             out_ << "{in: " << -location << "}";
         else
             out_ << location;
         out_ << "\n";
     }
 
-    void fits(const core::GameObject& o) {
+    void fits(const world::GameObject& o) {
         if (!o.isContainer()) return;
         out_ << "    fits: [";
         bool first = true;
@@ -242,7 +243,7 @@ private:
         return true;
     }
 
-    const core::WorldImage& world_;
+    const world::WorldImage& world_;
     const TextLines* text_;
     std::ostream& out_;
     std::set<int> emitted_;
@@ -260,14 +261,14 @@ bool canonical(const std::string& bytes, const TextLines& text) {
 
 void dumpFile(const std::string& file, const std::string& textFile, std::ostream& out) {
     const std::string bytes = readBytes(file);
-    if (bytes.size() < static_cast<std::size_t>(core::WORLD_IMAGE_SIZE))
-        throw std::runtime_error(file + ": shorter than one " + std::to_string(core::WORLD_IMAGE_SIZE) +
+    if (bytes.size() < static_cast<std::size_t>(world::WORLD_IMAGE_SIZE))
+        throw std::runtime_error(file + ": shorter than one " + std::to_string(world::WORLD_IMAGE_SIZE) +
                                  "-byte world record");
-    if (bytes.size() > static_cast<std::size_t>(core::WORLD_IMAGE_SIZE))
+    if (bytes.size() > static_cast<std::size_t>(world::WORLD_IMAGE_SIZE))
         std::cerr << "worldc: " << file << ": only the first record is dumped\n";
-    core::ImageBytes image{};
-    std::copy(bytes.begin(), bytes.begin() + core::WORLD_IMAGE_SIZE, image.begin());
-    const core::WorldImage world = core::decodeWorld(image);
+    world::ImageBytes image{};
+    std::copy(bytes.begin(), bytes.begin() + world::WORLD_IMAGE_SIZE, image.begin());
+    const world::WorldImage world = world::decodeWorld(image);
     std::optional<TextLines> text;
     if (!textFile.empty()) {
         const std::string textBytes = readBytes(textFile);

@@ -24,11 +24,11 @@ std::optional<SourcePos> textLinePosition(const WorldSource& source, const Built
         found = ref.where;
         if (found->line > 0) found->line += n - line;
     };
-    for (int r = 1; r <= bm::core::ROOM_COUNT; ++r)
+    for (int r = 1; r <= bm::world::ROOM_COUNT; ++r)
         consider(source.roomText[r], built.world.rooms[r].textLine);
-    for (int i = 0; i < bm::core::OBJECT_COUNT; ++i)
+    for (int i = 0; i < bm::world::OBJECT_COUNT; ++i)
         consider(source.objectText[i], built.world.objects[i].descriptionLine);
-    for (int k = 1; k <= bm::core::TEXT_ENTRIES; ++k)
+    for (int k = 1; k <= bm::world::TEXT_ENTRIES; ++k)
         consider(source.entryText[k], built.world.textIndex.textLine[k]);
     for (const TextRef& loose : source.looseText)
         consider(loose, *loose.line);
@@ -43,13 +43,13 @@ std::string positionOf(const WorldSource& source, const BuiltWorld& built, const
         return at ? at->str() + ": " : "";
     }
     const SourcePos* pos = nullptr;
-    if (std::sscanf(finding.subject.c_str(), "room %d", &n) == 1 && n >= 1 && n <= bm::core::ROOM_COUNT)
+    if (std::sscanf(finding.subject.c_str(), "room %d", &n) == 1 && n >= 1 && n <= bm::world::ROOM_COUNT)
         pos = &source.roomPos[n];
     else if (std::sscanf(finding.subject.c_str(), "object %d", &n) == 1 && n >= 0 &&
-             n < bm::core::OBJECT_COUNT)
+             n < bm::world::OBJECT_COUNT)
         pos = &source.objectPos[n];
     else if (std::sscanf(finding.subject.c_str(), "text %d", &n) == 1 && n >= 1 &&
-             n <= bm::core::TEXT_ENTRIES)
+             n <= bm::world::TEXT_ENTRIES)
         pos = &source.entryText[n].where;
     return pos != nullptr && !pos->file.empty() ? pos->str() + ": " : "";
 }

@@ -6,15 +6,16 @@
 #include <map>
 #include <set>
 
-#include "core/text_blocks.hpp"
 #include "tools/worldc/text_conversion.hpp"
+#include "world/ids.hpp"
+#include "world/text_file.hpp"
 
 namespace bm::worldc {
 
 namespace {
 
-using core::GameObject;
-using core::Room;
+using world::GameObject;
+using world::Room;
 
 SourcePos posOf(const std::string& file, const YAML::Node& node) {
     const int line = node.Mark().line;
@@ -112,7 +113,7 @@ std::vector<uint8_t> hexBytes(const std::string& hex, const SourcePos& where) {
 
 void checkStorable(const std::string& line, const SourcePos& where) {
     for (char ch : line) {
-        const auto stored = static_cast<uint8_t>(static_cast<uint8_t>(ch) + core::TEXT_OFFSET);
+        const auto stored = static_cast<uint8_t>(static_cast<uint8_t>(ch) + world::TEXT_OFFSET);
         if (stored == 13 || stored == 26)
             fail(where, "a text line would contain the byte " + std::to_string(stored) +
                             " (it would end the line or the file)");
@@ -121,7 +122,7 @@ void checkStorable(const std::string& line, const SourcePos& where) {
 
 // The string field of a record: the name, its length byte and the bytes behind it.
 template <std::size_t N>
-void readName(const Fields& f, core::PString<N>& name) {
+void readName(const Fields& f, world::PString<N>& name) {
     const std::string text = toCp437Text(f.string("name"), f.pos("name"));
     if (text.size() > N)
         fail(f.pos("name"),
@@ -190,7 +191,7 @@ TextRef readTextRef(const Fields& f) {
 // The exits are read in the order of their names.
 const std::map<std::string, int> directionKeys = [] {
     std::map<std::string, int> keys;
-    for (int d = core::NORTH; d <= core::DOWN; ++d)
+    for (int d = world::NORTH; d <= world::DOWN; ++d)
         keys.emplace(DIRECTION_NAMES[d], d);
     return keys;
 }();
@@ -200,9 +201,9 @@ void readRoom(const std::string& file, const YAML::Node& node, WorldSource& sour
                    {"room", "name", "name_tail", "name_length", "visited", "dark", "light_switch", "exits",
                     "text", "line"});
     if (!f.has("room")) fail(f.pos(), "a room needs its number (room: N)");
-    const int r = static_cast<int>(f.integer("room", 1, core::ROOM_COUNT, 0));
+    const int r = static_cast<int>(f.integer("room", 1, world::ROOM_COUNT, 0));
     if (!seen.insert(r).second) fail(f.pos("room"), "room " + std::to_string(r) + " is given twice");
-    Room& room = source.world.rooms[r];
+    world::Room& room = source.world.rooms[r];
     readName(f, room.name);
     room.visited = f.flag("visited");
     room.dark = f.flag("dark");
@@ -218,14 +219,14 @@ void readRoom(const std::string& file, const YAML::Node& node, WorldSource& sour
 }
 
 int16_t readLocation(const Fields& f) {
-    if (!f.has("location")) return core::LOC_GONE;
+    if (!f.has("location")) return world::LOC_GONE;
     const YAML::Node value = f["location"];
     if (value.IsMap()) {
         const Fields inside(f.file(), value, "a location", {"in"});
-        return static_cast<int16_t>(-inside.integer("in", 1, core::OBJECT_COUNT - 1, 1));
+        return static_cast<int16_t>(-inside.integer("in", 1, world::OBJECT_COUNT - 1, 1));
     }
     static const std::map<std::string, int16_t> names = {
-        {"carried", core::LOC_CARRIED}, {"gone", core::LOC_GONE}, {"everywhere", core::LOC_EVERYWHERE}};
+        {"carried", world::LOC_CARRIED}, {"gone", world::LOC_GONE}, {"everywhere", world::LOC_EVERYWHERE}};
     if (value.IsScalar()) {
         const auto it = names.find(value.Scalar());
         if (it != names.end()) return it->second;
@@ -239,9 +240,9 @@ void readObject(const std::string& file, const YAML::Node& node, WorldSource& so
         {"object", "name", "name_tail", "name_length", "location", "size", "weight", "lid", "open", "listed",
          "alive", "worn", "fits", "capacity", "text", "line", "reserved_32", "reserved_38"});
     if (!f.has("object")) fail(f.pos(), "an object needs its number (object: N)");
-    const int i = static_cast<int>(f.integer("object", 0, core::OBJECT_COUNT - 1, 0));
+    const int i = static_cast<int>(f.integer("object", 0, world::OBJECT_COUNT - 1, 0));
     if (!seen.insert(i).second) fail(f.pos("object"), "object " + std::to_string(i) + " is given twice");
-    GameObject& o = source.world.objects[i];
+    world::GameObject& o = source.world.objects[i];
     readName(f, o.name);
     o.location = readLocation(f);
     o.size = static_cast<int16_t>(f.integer("size", INT16_MIN, INT16_MAX, 0));
@@ -267,7 +268,7 @@ void readTexts(const std::string& file, const YAML::Node& node, WorldSource& sou
     if (!node.IsMap()) fail(posOf(file, node), "texts must map entry numbers 1..50 to texts");
     std::set<int> seen;
     for (const auto& kv : node) {
-        const int k = static_cast<int>(integerValue(file, kv.first, "a text entry", 1, core::TEXT_ENTRIES));
+        const int k = static_cast<int>(integerValue(file, kv.first, "a text entry", 1, world::TEXT_ENTRIES));
         if (!seen.insert(k).second)
             fail(posOf(file, kv.first), "text " + std::to_string(k) + " is given twice");
         TextRef& ref = source.entryText[k];
@@ -342,8 +343,8 @@ Block blockFromText(const std::string& utf8, const SourcePos& where) {
 
 WorldSource readSource(const std::filesystem::path& src) {
     WorldSource source;
-    for (int i = 0; i < core::OBJECT_COUNT; ++i)
-        source.world.objects[i].location = core::LOC_GONE;
+    for (int i = 0; i < world::OBJECT_COUNT; ++i)
+        source.world.objects[i].location = world::LOC_GONE;
     std::map<std::string, std::string> keyFile;
     std::set<int> rooms, objects;
     for (const auto& path : sourceFiles(src)) {

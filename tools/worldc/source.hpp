@@ -9,13 +9,14 @@
 #include <string>
 #include <vector>
 
-#include "core/world.hpp"
+#include "world/ids.hpp"
+#include "world/records.hpp"
 
 namespace bm::worldc {
 
 // The directions as the source, the dumps and the messages name them, by
 // direction number 1..10.
-inline constexpr std::array<const char*, core::DOWN + 1> DIRECTION_NAMES = {
+inline constexpr std::array<const char*, world::DOWN + 1> DIRECTION_NAMES = {
     "", "north", "northeast", "east", "southeast", "south", "southwest", "west", "northwest", "up", "down"};
 
 // A place in the source, for messages: "data/rooms.yaml:12".
@@ -42,14 +43,14 @@ struct TextRef {
 };
 
 struct WorldSource {
-    core::WorldImage world;
-    std::array<TextRef, core::ROOM_COUNT + 1> roomText;
-    std::array<TextRef, core::OBJECT_COUNT> objectText;
-    std::array<TextRef, core::TEXT_ENTRIES + 1> entryText;
+    world::WorldImage world;
+    std::array<TextRef, world::ROOM_COUNT + 1> roomText;
+    std::array<TextRef, world::OBJECT_COUNT> objectText;
+    std::array<TextRef, world::TEXT_ENTRIES + 1> entryText;
     std::vector<TextRef> looseText;        // blocks at fixed lines no record points at
     std::optional<int32_t> textLineCount;  // the text file's length in lines, when fixed
-    std::array<SourcePos, core::ROOM_COUNT + 1> roomPos;
-    std::array<SourcePos, core::OBJECT_COUNT> objectPos;
+    std::array<SourcePos, world::ROOM_COUNT + 1> roomPos;
+    std::array<SourcePos, world::OBJECT_COUNT> objectPos;
 };
 
 // Reads a .yaml file or every *.yaml of a directory, in name order.

@@ -1,6 +1,6 @@
 #include "tools/worldc/text_file.hpp"
 
-#include "core/text_blocks.hpp"
+#include "world/text_file.hpp"
 
 namespace bm::worldc {
 
@@ -22,7 +22,7 @@ std::vector<std::string> splitTextFile(const std::string& bytes) {
 }
 
 std::string TextLines::decoded(int line) const {
-    return line > count() ? std::string() : core::decodeTextLine(stored(line));
+    return line > count() ? std::string() : world::decodeTextLine(stored(line));
 }
 
 int TextLines::blockLength(int line) const {

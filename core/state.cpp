@@ -1,0 +1,47 @@
+#include "core/state.hpp"
+
+#include "platform/platform.hpp"
+#include "world/ids.hpp"
+#include "world/room_sets.hpp"
+
+namespace bm::core {
+
+std::array<world::Room, world::ROOM_COUNT + 1> rooms;
+std::array<world::GameObject, world::OBJECT_COUNT> objects;
+world::TextIndex textIndex;
+
+int16_t currentRoom = 1;
+int16_t safeCombination = 0;
+bool describeRoom = false;
+bool commandOk = false;
+int16_t matchTurns = 0;
+int16_t dogCalmTurns = 0;
+int16_t hutWarnings = 0;
+bool underAttack = false;
+bool darknessReported = false;
+bool stopGame = false;
+bool restartRequested = false;
+uint8_t startupTextAttr = 0x07;
+
+bool inBoatRoom() { return world::inBoatRooms(currentRoom); }
+
+int16_t randomNearRoom() { return static_cast<int16_t>(platform::random(19) + 1); }
+
+bool inHand(int object) { return objects[object].location == world::LOC_CARRIED; }
+
+bool isAlive(int object) { return object >= 0 && object < world::OBJECT_COUNT && objects[object].alive != 0; }
+
+world::WorldImage currentWorld() {
+    world::WorldImage world;
+    world.rooms = rooms;
+    world.objects = objects;
+    world.textIndex = textIndex;
+    return world;
+}
+
+void setWorld(const world::WorldImage& world) {
+    rooms = world.rooms;
+    objects = world.objects;
+}
+
+}  // namespace bm::core

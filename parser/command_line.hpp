@@ -1,0 +1,28 @@
+// The command line: the prompt, the 50-column field, the function keys and
+// the normalised line handed to the parser.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace bm::parser {
+
+extern std::string lastLine;
+extern bool lineAccepted;
+
+// What a function key's action asks of the editor afterwards.
+enum class KeyOutcome { stay, endLine };  // endLine: as if Enter had been pressed
+using KeyAction = KeyOutcome (*)(std::string& work);
+
+// The function-key table. Enter and F3 are the editor's own; every other key
+// is entered by the subsystem that owns its action. A key without an entry is
+// not offered and beeps.
+void setFunctionKey(uint8_t key, KeyAction action);
+
+void readCommandLine(std::string_view prompt);
+
+// Game start: lastLine empty.
+void resetCommandLine();
+
+}  // namespace bm::parser
