@@ -54,6 +54,9 @@ bool restoreSavedGame() {
     core::setWorld(*saved);
     core::currentRoom = core::objects[world::obj::PLAYER].location;
     core::safeCombination = core::objects[world::obj::PLAYER].size;
+    // The creature that attacked is not in the restored world; an attack kept
+    // across the restore would refuse every move with nothing left to fight.
+    core::underAttack = false;
     toolkit::messageBox(1, "Game restored successfully");
     core::rooms[core::currentRoom].visited = 0;
     core::describeRoom = true;

@@ -90,6 +90,25 @@ TEST(SaveRestore, RestoredGameIsDescribedInFull) {
     EXPECT_TRUE(contains(out.substr(restored), "Room 1 description.\n\nThere is a net here.\n"));
 }
 
+// The creature that attacked is not in the restored game, so neither is the
+// attack: the player can move again, whether the restore came by verb or key.
+TEST(SaveRestore, RestoreEndsAnAttack) {
+    for (const char* way : {"restore", "{F6}"}) {
+        GameHarness game;
+        game.room(1).exits[world::NORTH] = 2;
+        game.command("save", {"y"});
+        underAttack = true;
+        if (std::string(way) == "restore") {
+            game.command(way, {"y"});
+        } else {
+            game.play({way, "y"});
+        }
+        EXPECT_FALSE(underAttack) << way;
+        EXPECT_EQ(game.command("north"), "") << way;
+        EXPECT_EQ(currentRoom, 2) << way;
+    }
+}
+
 TEST(SaveRestore, RestoreAfterAFreshStartGivesTheSavedWorld) {
     GameHarness game;
     currentRoom = 7;
