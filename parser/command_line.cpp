@@ -35,14 +35,18 @@ std::string shownPrompt(std::string_view prompt) {
     return shown;
 }
 
-void recallLastLine(std::string& work) {
+// The field is redrawn with the recalled line, so that nothing is left on the
+// screen of a longer line that was being typed (plain mode prints the recalled
+// line after the prompt instead).
+void recallLastLine(std::string& work, toolkit::ScreenPos field) {
     work = lastLine;
+    if (!platform::plainMode()) toolkit::redrawField(work, FIELD_COLUMNS, field);
     toolkit::pushedKey = toolkit::KEY_END;  // the cursor starts behind the recalled text
 }
 
-void actOnExitKey(std::string& work) {
+void actOnExitKey(std::string& work, toolkit::ScreenPos field) {
     if (toolkit::lastExitKey == toolkit::KEY_F3) {
-        recallLastLine(work);
+        recallLastLine(work, field);
         return;
     }
     const KeyAction action = functionKeys[toolkit::lastExitKey];
@@ -90,7 +94,7 @@ void readCommandLine(std::string_view prompt) {
         toolkit::cancelKeys = keysWithActions;
         if (!lastLine.empty()) toolkit::acceptKeys.set(toolkit::KEY_F3);
         toolkit::editLine(work, toolkit::printableKeys, field, FIELD_COLUMNS);
-        actOnExitKey(work);
+        actOnExitKey(work, field);
         if (platform::plainMode() && toolkit::lastExitKey != toolkit::KEY_ENTER) {
             promptAgain(
                 shown, toolkit::lastExitKey == toolkit::KEY_F3 ? std::string_view(work) : std::string_view());

@@ -106,6 +106,20 @@ TEST_F(CommandLineTest, F3RecallsTheLastLineWithTheCursorBehindIt) {
     EXPECT_EQ(beeps(), 0);
 }
 
+// The recalled line replaces all of a longer half-typed one on the screen too.
+TEST_F(CommandLineTest, F3OverALongerLineShowsTheRecalledLineAlone) {
+    type("Go North-West\r");
+    read();
+    type("abcdefghijklmnopq");
+    press(F3);
+    type("\r");
+    keyboard.rowAtRead.clear();
+    read();
+    EXPECT_EQ(parser::commandLine, "go northwest ");
+    ASSERT_FALSE(keyboard.rowAtRead.empty());
+    EXPECT_EQ(keyboard.rowAtRead.back().substr(1, 64), "Your Command? Go North-West" + std::string(37, ' '));
+}
+
 TEST_F(CommandLineTest, F3IsNotOfferedAfterAnEmptyLine) {
     type("look\r");
     read();

@@ -56,6 +56,7 @@ public:
         const platform::Screen& s = platform::screen();
         cursorAtRead.emplace_back(s.screenColumn(), s.screenRow());
         attrAtRead.push_back(platform::cellAttr(s.cell(s.screenColumn() - 1, s.screenRow() - 1)));
+        rowAtRead.push_back(row(s.screenRow() - 1));
         return HeadlessBackend::readKey();
     }
     bool echoInput() const override { return echo_; }
@@ -63,6 +64,7 @@ public:
 
     std::vector<std::pair<int, int>> cursorAtRead;  // 1-based screen column and row
     std::vector<uint8_t> attrAtRead;                // of the cell under the cursor
+    std::vector<std::string> rowAtRead;             // the cursor's row of the grid
 
 private:
     bool echo_;
