@@ -15,6 +15,8 @@ namespace {
 using platform::Cell;
 using platform::screen;
 
+constexpr int MESSAGE_MS = 1300;  // how long a message box stays
+
 struct TextWindow {
     uint8_t savedX = 1;
     uint8_t savedY = 1;
@@ -147,10 +149,11 @@ void writeOwnLine(std::string_view text) {
 void messageBox(int kind, std::string_view text) {
     if (platform::plainMode()) {
         writeOwnLine(text);
+        platform::delay(MESSAGE_MS);  // the same time passes as on the full screen
         return;
     }
     openCentredBox(alarmOr(text, 0x0E), text, 1);
-    platform::delay(1300);
+    platform::delay(MESSAGE_MS);
     switch (kind) {
         case 0:
             popWindow();

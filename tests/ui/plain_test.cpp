@@ -68,13 +68,22 @@ TEST_F(PlainTest, QuestionIsALineOfItsOwnAnsweredByALine) {
     EXPECT_EQ(beeps(), 1);
 }
 
-TEST_F(PlainTest, MessageBoxIsALineOfItsOwnAndDoesNotWait) {
-    for (int kind = 0; kind <= 3; ++kind) {
-        keyboard.clearText();
-        messageBox(kind, "Game saved successfully");
-        EXPECT_EQ(keyboard.lines(), "Game saved successfully\n");
+// The box's 1.3 seconds pass on the platform clock as on the full screen: a
+// rendering of the sound keeps the silence, and --fast takes no time.
+TEST_F(PlainTest, MessageBoxIsALineOfItsOwnAndWaitsOnTheClock) {
+    for (bool fast : {false, true}) {
+        platform::setFast(fast);
+        recordingSpeaker().reset();
+        const long long before = keyboard.clock();
+        for (int kind = 0; kind <= 3; ++kind) {
+            keyboard.clearText();
+            messageBox(kind, "Game saved successfully");
+            EXPECT_EQ(keyboard.lines(), "Game saved successfully\n");
+        }
+        EXPECT_EQ(recordingSpeaker().sounds(), (std::vector<std::pair<int, int>>(4, {0, 1300})));
+        EXPECT_EQ(keyboard.clock() - before, fast ? 0 : 4 * 1300) << fast;
     }
-    EXPECT_EQ(keyboard.clock(), 0);
+    platform::setFast(false);
     EXPECT_FALSE(popupPending);
 }
 
