@@ -129,11 +129,10 @@ std::u32string utf8Decode(std::string_view text) {
     return out;
 }
 
-std::string utf8ToCp437(std::string_view text, char unmappable) {
+std::string utf8ToCp437(std::string_view text) {
     std::string out;
     for (char32_t cp : utf8Decode(text)) {
-        std::optional<uint8_t> ch = toCp437(cp);
-        out.push_back(ch ? static_cast<char>(*ch) : unmappable);
+        if (std::optional<uint8_t> ch = toCp437(cp)) out.push_back(static_cast<char>(*ch));
     }
     return out;
 }

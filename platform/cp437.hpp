@@ -25,8 +25,8 @@ std::string cp437ToUtf8(std::string_view text);
 // Decodes UTF-8 into code points; each malformed byte becomes U+FFFD.
 std::u32string utf8Decode(std::string_view text);
 
-// UTF-8 to code page 437; a character without a code page 437 form becomes
-// `unmappable`.
-std::string utf8ToCp437(std::string_view text, char unmappable = '?');
+// UTF-8 to code page 437; a character without a code page 437 form, and each
+// malformed byte, is left out.
+std::string utf8ToCp437(std::string_view text);
 
 }  // namespace bm::platform

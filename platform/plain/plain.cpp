@@ -5,7 +5,6 @@
 #include <algorithm>
 #include <array>
 #include <chrono>
-#include <cstdlib>
 #include <cstring>
 #include <string>
 #include <thread>
@@ -21,31 +20,41 @@ namespace {
 // lambda, so that the searches below inline it.
 constexpr auto printable = [](unsigned char ch) { return ch >= 0x20 && ch < 0x7F; };
 
+// A line is kept up to this length, far beyond any field; the rest of a longer
+// one is read past and dropped, so that no line can fill the memory.
+constexpr std::size_t MAX_INPUT_LINE = 64 * 1024;
+
+// Control characters and the house (127) are keys of their own, never typed text.
+bool typedText(char ch) { return static_cast<unsigned char>(ch) >= 0x20 && ch != 0x7F; }
+
 }  // namespace
 
 PlainBackend::PlainBackend() : PlainBackend(stdin, stdout, isatty(STDIN_FILENO) == 0) {}
 
 PlainBackend::PlainBackend(std::FILE* in, std::FILE* out, bool echo) : in_(in), out_(out), echo_(echo) {}
 
-PlainBackend::~PlainBackend() {
-    flush();
-    std::free(line_);
-}
+PlainBackend::~PlainBackend() { flush(); }
 
 int PlainBackend::readKey() {
     if (!readLine()) endRun(0);
     return 13;
 }
 
+// The line as a keyboard types it: what has no key is left out, never
+// replaced (control characters, CR included, characters without a code page
+// 437 form, malformed UTF-8), the same on the quick path as on the other.
 std::optional<std::string> PlainBackend::readLine() {
     flush();
-    const ssize_t length = getline(&line_, &lineCapacity_, in_);
-    if (length < 0) return std::nullopt;
-    std::string_view line(line_, static_cast<size_t>(length));
-    if (line.ends_with('\n')) line.remove_suffix(1);
-    if (line.ends_with('\r')) line.remove_suffix(1);
-    if (std::all_of(line.begin(), line.end(), printable)) return std::string(line);
-    return utf8ToCp437(line);
+    int c = getc_unlocked(in_);
+    if (c == EOF) return std::nullopt;
+    line_.clear();
+    for (; c != EOF && c != '\n'; c = getc_unlocked(in_)) {
+        if (line_.size() < MAX_INPUT_LINE) line_.push_back(static_cast<char>(c));
+    }
+    if (std::all_of(line_.begin(), line_.end(), printable)) return line_;
+    std::string line = utf8ToCp437(line_);
+    std::erase_if(line, [](char ch) { return !typedText(ch); });
+    return line;
 }
 
 namespace {

@@ -5,6 +5,7 @@
 #include <array>
 #include <cstdio>
 #include <cstring>
+#include <string>
 
 #include "platform/platform.hpp"
 
@@ -52,8 +53,7 @@ private:
     // the game waits for input or time, or when the buffer is full.
     std::array<char, 16 * 1024> pending_;
     std::size_t used_ = 0;
-    char* line_ = nullptr;  // getline's buffer, kept from line to line
-    size_t lineCapacity_ = 0;
+    std::string line_;  // the line being read, its buffer kept from line to line
 };
 
 }  // namespace bm::platform

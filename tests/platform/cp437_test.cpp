@@ -55,13 +55,15 @@ TEST(Cp437, Utf8DecodingReplacesMalformedBytes) {
         EXPECT_EQ(utf8Decode(c.utf8), c.expected) << c.utf8;
 }
 
-TEST(Cp437, Utf8TextBecomesCp437WithAStandInForTheRest) {
+TEST(Cp437, Utf8TextBecomesCp437WithoutTheRest) {
     EXPECT_EQ(utf8ToCp437("Knödel"),
               "Kn\x94"
               "del");
     EXPECT_EQ(utf8ToCp437("╔═╗"), "\xC9\xCD\xBB");
-    EXPECT_EQ(utf8ToCp437("5 €"), "5 ?");
-    EXPECT_EQ(utf8ToCp437("\xFF", '#'), "#");
+    EXPECT_EQ(utf8ToCp437("5 €"), "5 ");
+    EXPECT_EQ(utf8ToCp437("a\xFF"
+                          "b\xC3"),
+              "ab");
 }
 
 TEST(Cp437, EncodesEveryLengthOfUtf8) {

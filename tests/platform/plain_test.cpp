@@ -111,11 +111,46 @@ TEST(PlainStream, ReadsLinesAsCp437UntilTheInputEnds) {
               "Kn\x94"
               "del");  // ö, its CR LF gone
     EXPECT_EQ(plain.backend.readLine(), "");
-    EXPECT_EQ(plain.backend.readLine(), "5 ?");  // no euro sign on a PC
+    EXPECT_EQ(plain.backend.readLine(), "5 ");  // no euro sign on a PC
     EXPECT_EQ(plain.backend.readLine(), longLine);
     EXPECT_EQ(plain.backend.readLine(), "short");  // nothing left of the long line before
     EXPECT_EQ(plain.backend.readLine(), "last");
     EXPECT_EQ(plain.backend.readLine(), std::nullopt);
+    EXPECT_EQ(plain.backend.readLine(), std::nullopt);
+}
+
+// What no key types is left out, never replaced: control characters (as
+// bytes or as their glyphs), characters without a code page 437 form and
+// malformed UTF-8.
+TEST(PlainStream, ALineKeepsOnlyWhatCanBeTyped) {
+    struct Case {
+        std::string utf8;
+        std::string cp437;
+    };
+    const Case cases[] = {
+        {"take \x01knife", "take knife"},
+        {"lo\tok\x7F", "look"},
+        {"take ☺knife⌂", "take knife"},
+        {"caf\xC3\xA9 \xE2\x82\xAC", "caf\x82 "},
+        {"\xFF"
+         "bad\xC3 utf\xE2\x82-8\xC0\xAF",
+         "bad utf-8"},
+        {"\x1B[Aup", "[Aup"},
+    };
+    for (const Case& c : cases) {
+        Plain plain(c.utf8 + "\n");
+        EXPECT_EQ(plain.backend.readLine(), c.cp437) << c.utf8;
+    }
+}
+
+// A line is read up to a bound far beyond any field, and the rest of it is
+// passed over, however long, without being kept.
+TEST(PlainStream, AVeryLongLineIsCutAtTheBound) {
+    const std::size_t bound = 64 * 1024;
+    Plain plain(std::string(bound, 'x') + std::string(3 * bound, 'y') + "\nnext\n" + std::string(bound, 'z'));
+    EXPECT_EQ(plain.backend.readLine(), std::string(bound, 'x'));
+    EXPECT_EQ(plain.backend.readLine(), "next");
+    EXPECT_EQ(plain.backend.readLine(), std::string(bound, 'z'));
     EXPECT_EQ(plain.backend.readLine(), std::nullopt);
 }
 
