@@ -42,6 +42,20 @@ constexpr int MAIN_WINDOW_HEIGHT = 22;
 // go, kill, restore, save, restart, quit.
 constexpr std::array<int, 9> VERBS_UNDER_ATTACK = {12, 13, 16, 18, 38, 47, 48, 87, 99};
 
+// Plain mode has no status window to show where a move led. When a movement
+// command took the player into another room and nothing at all was printed
+// up to where the room's description would start (a special exit into a room
+// already seen), the room's name is printed there: a move is never answered
+// with silence.
+bool roomNameOwed = false;
+uint64_t streamedAtMove = 0;
+
+// A direction, enter, leave, go, row.
+bool isMovement(int verb) {
+    return (verb >= world::NORTH && verb <= world::DOWN) || verb == 11 || verb == 12 || verb == 18 ||
+           verb == 37;
+}
+
 // --- The title screen ---------------------------------------------------------
 
 constexpr int BANNER_INNER = 55;
@@ -206,6 +220,7 @@ void startGame() {
     core::underAttack = false;
     core::matchTurns = 0;
     core::dogCalmTurns = 0;
+    roomNameOwed = false;
     platform::screen().gotoXY(2, 22);
 }
 
@@ -228,6 +243,8 @@ void describeCurrentRoom() {
     } else {
         showRoom(room);
     }
+    if (roomNameOwed && platform::screen().streamed() == streamedAtMove) toolkit::writeLine(room.name.view());
+    roomNameOwed = false;
     room.visited = 1;
     core::describeRoom = false;
     toolkit::endLine();
@@ -244,7 +261,10 @@ void dispatchCommand() {
         toolkit::writeLine("Huh?");
         return;
     }
+    const int16_t from = core::currentRoom;
+    streamedAtMove = platform::screen().streamed();
     core::runHandler(verb);
+    roomNameOwed = platform::plainMode() && isMovement(verb) && core::currentRoom != from;
 }
 
 void playTurn() {

@@ -99,7 +99,10 @@ void Screen::lineFeed() {
 }
 
 void Screen::write(uint8_t ch) {
-    if (!muted()) backend().textOut(ch);
+    if (!muted()) {
+        ++streamed_;
+        backend().textOut(ch);
+    }
     place(ch);
 }
 
@@ -173,7 +176,10 @@ std::size_t glyphRun(std::string_view text, std::size_t room) {
 // end in one call, and a run of glyphs goes onto its row in one go, up to the
 // window's right edge.
 void Screen::write(std::string_view text) {
-    if (!muted()) backend().textRun(text);
+    if (!muted()) {
+        streamed_ += text.size();
+        backend().textRun(text);
+    }
     std::size_t i = 0;
     while (i < text.size()) {
         if (isControl(text[i])) {
@@ -192,7 +198,10 @@ void Screen::write(std::string_view text) {
 }
 
 void Screen::newLine() {
-    if (!muted()) backend().textLineEnd();
+    if (!muted()) {
+        ++streamed_;
+        backend().textLineEnd();
+    }
     x_ = 1;
     lineFeed();
 }

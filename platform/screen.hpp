@@ -85,6 +85,10 @@ public:
     void unmute() { --muted_; }
     bool muted() const { return muted_ > 0; }
 
+    // How many characters and line ends have gone to the text stream: two
+    // counts tell whether anything was printed between them.
+    uint64_t streamed() const { return streamed_; }
+
 private:
     void lineFeed();
     void place(uint8_t ch);               // the grid's part of write: the cell and the cursor
@@ -104,6 +108,7 @@ private:
     int x_ = 1, y_ = 1;
     uint8_t attr_ = STARTUP_ATTRIBUTE;
     int muted_ = 0;
+    uint64_t streamed_ = 0;
     bool cellsKept_ = true;
 };
 

@@ -213,7 +213,33 @@ TEST(TurnLoop, MovesWithoutDescribeShowOnlyUnvisitedRooms) {
     const std::string out = game.play({"n", "s", "n"});
     EXPECT_EQ(count(out, "Room 2 description."), 1);
     EXPECT_EQ(out.find("There is a net here."), std::string::npos) << out;
-    EXPECT_EQ(count(out, "Room 2\n"), 0);
+    // Plain mode has no status window: the move answered by nothing shows the room's name.
+    EXPECT_EQ(count(out, "Room 2\n"), 1);
+}
+
+// Plain mode has no status window: a move into another room that printed
+// nothing at all is answered with the room's name where the description would
+// start; a move that printed anything keeps its own answer.
+TEST(TurnLoop, PlainModeNamesTheRoomAfterASilentMove) {
+    struct Case {
+        int16_t exit;
+        int16_t room;
+        std::string answer;
+    };
+    const Case cases[] = {
+        {-3, 2, "Your Command? \nRoom 2\n\n\nYour Command? "},  // the open door
+        {-6, 5,
+         "Your Command? \nEntering a lady's bedroom uninvited is not very polite !\n\n\n\nYour Command? "},
+    };
+    for (const Case& c : cases) {
+        GameHarness game;
+        game.place(72, "door", 1).open = 1;
+        game.room(1).exits[world::NORTH] = c.exit;
+        game.room(c.room).visited = 1;
+        const std::string out = game.play({"n", ""});
+        EXPECT_EQ(currentRoom, c.room);
+        EXPECT_NE(out.find(c.answer), std::string::npos) << out;
+    }
 }
 
 TEST(TurnLoop, TreeAndObject92FollowThePlayer) {
