@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <map>
 
 #include "tools/worldc/build.hpp"
 #include "tools/worldc/source.hpp"
@@ -175,6 +176,10 @@ const Violation violations[] = {
     {"line zero", [](WorldImage& w) { w.rooms[9].textLine = 0; }, Level::error, "room 9", "first block"},
     {"line past the end", [](WorldImage& w) { w.textIndex.textLine[14] = 100000; }, Level::error, "text 14",
      "past the end"},
+    {"a way back that is not the opposite way", [](WorldImage& w) { w.rooms[3].exits[world::EAST] = 4; },
+     Level::warning, "room 3", "way back from there is south, not west"},
+    {"a printed name beginning with h", [](WorldImage& w) { w.objects[5].name.assign("hand lens"); },
+     Level::warning, "object 5", "begins with 'h'"},
     {"unused entry set", [](WorldImage& w) { w.textIndex.textLine[20] = 1; }, Level::warning, "text 20",
      "not used"},
 };
@@ -188,6 +193,84 @@ TEST(WorldChecks, EachViolationIsReportedForItsRoomOrObject) {
         WorldImage broken = base.world;
         v.change(broken);
         EXPECT_TRUE(found(checkWorld(broken, text), v.level, v.subject, v.fragment)) << v.what;
+    }
+}
+
+TEST(WorldChecks, ANameThatIsNeverPrintedMayBeginWithH) {
+    BuiltWorld built = baseWorld();
+    world::GameObject& hut = built.world.objects[129];
+    hut.name.assign("hut");
+    hut.location = 41;
+    hut.weight = 999;
+    hut.size = 999;
+    const Findings findings = checkWorld(built.world, TextLines(splitTextFile(built.text)));
+    EXPECT_FALSE(found(findings, Level::warning, "object 129", "begins with 'h'"));
+}
+
+// Room 1 with the given exits and text, and a fixed thing lying in it.
+Findings directionFindings(const std::map<int, int16_t>& exits, const std::string& roomText,
+                           const std::string& thingText = "A stone.") {
+    WorldSource s;
+    s.world.objects[0].location = 1;
+    for (const auto& [d, to] : exits)
+        s.world.rooms[1].exits[d] = to;
+    s.roomText[1].text = Block{roomText};
+    s.world.objects[95].name.assign("stone");
+    s.world.objects[95].location = 1;
+    s.world.objects[95].weight = 999;
+    s.objectText[95].text = Block{thingText};
+    const BuiltWorld built = buildWorld(s);
+    return checkWorld(built.world, TextLines(splitTextFile(built.text)));
+}
+
+TEST(WorldChecks, TheWaysARoomTextGivesAreItsExits) {
+    const struct {
+        const char* what;
+        std::map<int, int16_t> exits;
+        const char* roomText;
+        const char* thingText;
+        const char* subject;
+        const char* fragment;
+        bool expected;
+    } cases[] = {
+        {"a way not named",
+         {{world::EAST, 2}},
+         "A path.",
+         "A stone.",
+         "room 1",
+         "exit 3 (east) is a way out",
+         true},
+        {"a named way", {{world::EAST, 2}}, "A path leads east.", "A stone.", "room 1", "exit 3", false},
+        {"a door is a way", {{world::EAST, -3}}, "A door.", "A stone.", "room 1", "exit 3 (east)", true},
+        {"a splash is no way", {{world::SOUTH, -2}}, "The lake.", "A stone.", "room 1", "exit 5", false},
+        {"climb names up",
+         {{world::UP, 2}},
+         "You could climb the tree.",
+         "A stone.",
+         "room 1",
+         "exit 9",
+         false},
+        {"a compass point that leads nowhere",
+         {},
+         "The lake lies to the south.",
+         "A stone.",
+         "room 1",
+         "says south",
+         true},
+        {"northeast is not north",
+         {{world::NORTHEAST, 2}},
+         "The path goes northeast.",
+         "A stone.",
+         "room 1",
+         "says north,",
+         false},
+        {"a thing's text too", {}, "A room.", "The castle is west.", "object 95", "says west", true},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(
+            found(directionFindings(c.exits, c.roomText, c.thingText), Level::warning, c.subject, c.fragment),
+            c.expected)
+            << c.what;
     }
 }
 

@@ -21,7 +21,15 @@ bool needsName(const world::GameObject& o, int i) {
            std::find(std::begin(required), std::end(required), i) != std::end(required);
 }
 
-void checkAdvice(const std::string& name, const std::string& s, Findings& f) {
+// The game lists the boat once examined, the hoard once chanted up and
+// object 90 once the man has drunk; every other object is printed with an
+// article only if it starts listed, carryable or inside another.
+bool printedWithArticle(const world::GameObject& o, int i) {
+    return world::printedByName(o) || i == world::obj::BOAT || i == world::obj::HOARD || i == 90;
+}
+
+void checkAdvice(const world::GameObject& o, int i, const std::string& s, Findings& f) {
+    const std::string name = o.name.str();
     if (name.front() == '*')
         f.warning(s, "its name \"" + name +
                          "\" begins with '*': it prints as \"a *...\" and take all cannot name it");
@@ -30,7 +38,7 @@ void checkAdvice(const std::string& name, const std::string& s, Findings& f) {
             f.error(s, "its name holds \"" + std::string(arrow) +
                            "\", which the inventory panel shows as an arrow");
     }
-    if (name.front() == 'h')
+    if (name.front() == 'h' && printedWithArticle(o, i))
         f.warning(s, "its name \"" + name + "\" begins with 'h' and prints as \"an " + name + "\"");
 }
 
@@ -62,7 +70,7 @@ void checkNames(const world::WorldImage& w, Findings& f) {
             continue;
         }
         ++named;
-        checkAdvice(name, objectSubject(i), f);
+        checkAdvice(o, i, objectSubject(i), f);
     }
     if (named > MAX_NAMED)
         f.error("world", std::to_string(named) + " objects have names; the vocabulary has room for 150");

@@ -14,6 +14,7 @@ Findings checkWorld(const world::WorldImage& world, const TextLines& text) {
     checkNames(world, findings);
     checkTexts(world, text, findings);
     checkTraps(world, findings);
+    checkDirections(world, text, findings);
     return findings;
 }
 

@@ -42,6 +42,8 @@ void checkObjects(const world::WorldImage& world, Findings& findings);
 void checkNames(const world::WorldImage& world, Findings& findings);
 void checkTexts(const world::WorldImage& world, const TextLines& text, Findings& findings);
 void checkTraps(const world::WorldImage& world, Findings& findings);
+// The ways the room texts give against the exits.
+void checkDirections(const world::WorldImage& world, const TextLines& text, Findings& findings);
 
 // All of them.
 Findings checkWorld(const world::WorldImage& world, const TextLines& text);
