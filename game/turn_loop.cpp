@@ -122,7 +122,7 @@ void drawStatusWindow() {
     platform::Screen& screen = platform::screen();
     const int x = screen.whereX();
     const int y = screen.whereY();
-    if (screen.cellsKept()) {  // behind the plain text stream it would show nowhere
+    {
         platform::Muted muted;
         screen.setWindow(STATUS_WINDOW);
         screen.setAttr(STATUS_ATTR);

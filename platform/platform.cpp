@@ -31,10 +31,7 @@ uint32_t systemClockSeed() {
     return static_cast<uint32_t>(ticks ^ (ticks >> 32));
 }
 
-void install(Backend& b) {
-    theBackend = &b;
-    screen().keepCells(b.showsGrid());
-}
+void install(Backend& b) { theBackend = &b; }
 
 Backend& backend() {
     if (theBackend == nullptr) throw std::logic_error("no platform back end installed");

@@ -25,10 +25,6 @@ public:
     // pop-ups as plain lines (the plain-mode contract of the design).
     virtual bool plain() const { return false; }
 
-    // Whether anything ever looks at the grid's cells; the plain text stream
-    // does not, so the screen need not keep them.
-    virtual bool showsGrid() const { return !plain(); }
-
     // Show the current grid (the terminal redraws what changed).
     virtual void present() {}
 

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "platform/byte_lanes.hpp"
 #include "platform/platform.hpp"
 
 namespace bm::platform {
@@ -43,7 +42,6 @@ Cell* Screen::rowStart(int row) { return stored(rows_[row - 1]) + window_.left -
 // Copied from a row of blanks in the current attribute, made when the
 // attribute changes.
 void Screen::fillRow(int row, int left, int right) {
-    if (!cellsKept_) return;
     if (blanks_[0] != makeCell(' ', attr_)) blanks_.fill(makeCell(' ', attr_));
     std::copy_n(blanks_.data(), right - left + 1, stored(rows_[row - 1]) + left - 1);
 }
@@ -60,7 +58,6 @@ void Screen::copyBeside(const Cell* from, Cell* to) const {
 // bottom; then the cells beside the window, which moved with their rows, go
 // back to the screen rows they were on, and the new bottom row is cleared.
 void Screen::scrollUp() {
-    if (!cellsKept_) return;
     const int top = window_.top - 1, bottom = window_.bottom - 1;
     if (window_.width() < SCREEN_COLUMNS) {
         std::array<Cell, SCREEN_COLUMNS> lastRow;
@@ -77,7 +74,6 @@ void Screen::scrollUp() {
 }
 
 void Screen::insertLine() {
-    if (!cellsKept_) return;
     const int row = screenRow();
     for (int r = window_.bottom; r > row; --r)
         std::copy_n(rowStart(r - 1), window_.width(), rowStart(r));
@@ -121,7 +117,7 @@ void Screen::place(uint8_t ch) {
             x_ = 1;
             return;
         default:
-            if (cellsKept_) setCell(screenColumn() - 1, screenRow() - 1, makeCell(ch, attr_));
+            setCell(screenColumn() - 1, screenRow() - 1, makeCell(ch, attr_));
             if (x_ < window_.width()) {
                 ++x_;
             } else {
@@ -142,32 +138,10 @@ constexpr std::array<bool, 256> controls = [] {
 
 bool isControl(char c) { return controls[static_cast<uint8_t>(c)]; }
 
-// Every control character is below 14, and almost no glyph of a text is.
-bool anyBelow14(const char* bytes) { return anyLane(load16(bytes) < 14); }
-bool anyBelow14In8(const char* bytes) { return anyLane(load8(bytes) < 14); }
-
-// Whether n bytes, at least eight and fewer than sixteen, hold no control
-// character: their first eight and their last eight.
-bool shortRunClean(const char* bytes, std::size_t n) {
-    return !anyBelow14In8(bytes) && !anyBelow14In8(bytes + n - 8);
-}
-
-// How many characters from the start of text are glyphs, at most room:
-// sixteen at a time while none of them can be a control character, the last
-// ones in a step that overlaps those before, else one by one.
+// How many characters from the start of text are glyphs, at most room.
 std::size_t glyphRun(std::string_view text, std::size_t room) {
-    constexpr std::size_t STEP = sizeof(Bytes16);
-    const char* const bytes = text.data();
-    const std::size_t n = std::min(text.size(), room);
-    std::size_t i = 0;
-    while (i + STEP <= n && !anyBelow14(bytes + i))
-        i += STEP;
-    if (i + STEP > n) {  // the steps ran out of text, not into a control character
-        if (n >= STEP ? !anyBelow14(bytes + n - STEP) : n >= 8 && shortRunClean(bytes, n)) return n;
-    }
-    while (i < n && !isControl(text[i]))
-        ++i;
-    return i;
+    const std::string_view part = text.substr(0, room);
+    return static_cast<std::size_t>(std::find_if(part.begin(), part.end(), isControl) - part.begin());
 }
 
 }  // namespace
@@ -187,7 +161,7 @@ void Screen::write(std::string_view text) {
             continue;
         }
         const std::string_view run = text.substr(i, glyphRun(text.substr(i), window_.width() - x_ + 1));
-        if (cellsKept_) placeRun(run);
+        placeRun(run);
         i += run.size();
         x_ += static_cast<int>(run.size());
         if (x_ > window_.width()) {

@@ -73,12 +73,6 @@ public:
     int screenColumn() const { return window_.left + x_ - 1; }
     int screenRow() const { return window_.top + y_ - 1; }
 
-    // A back end that never shows the grid (the plain text stream) leaves the
-    // screen only its cursor to keep: the cells are then not written at all,
-    // and scrolling moves nothing.
-    void keepCells(bool keep) { cellsKept_ = keep; }
-    bool cellsKept() const { return cellsKept_; }
-
     // Text written while muted still lands on the grid but is not passed to
     // the plain text stream (the status window, the editor's own drawing).
     void mute() { ++muted_; }
@@ -109,7 +103,6 @@ private:
     uint8_t attr_ = STARTUP_ATTRIBUTE;
     int muted_ = 0;
     uint64_t streamed_ = 0;
-    bool cellsKept_ = true;
 };
 
 // The one screen of the run, ready before any code runs.

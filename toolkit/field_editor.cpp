@@ -68,9 +68,9 @@ public:
         cursor_ = 0;
     }
 
-    // Without cells (plain mode) only the cursor's place at the start matters.
+    // In plain mode only the cursor's place at the start matters.
     void show() {
-        if (platform::screen().cellsKept()) writeAt(text(), p_);
+        if (!platform::plainMode()) writeAt(text(), p_);
         gotoPos(p_);
     }
 

@@ -15,7 +15,6 @@ public:
     explicit HeadlessBackend(bool plainMode = false) : plain_(plainMode) {}
 
     bool plain() const override { return plain_; }
-    bool showsGrid() const override { return true; }  // tests read the grid in either mode
 
     // Keys are bytes as readKey delivers them: an extended key is 0 then its scan code.
     void pushKey(int key) { keys_.push_back(key); }

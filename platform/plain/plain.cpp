@@ -9,7 +9,6 @@
 #include <string>
 #include <thread>
 
-#include "platform/byte_lanes.hpp"
 #include "platform/cp437.hpp"
 
 namespace bm::platform {
@@ -117,37 +116,13 @@ void PlainBackend::flush() {
     fflush_unlocked(out_);
 }
 
-namespace {
-
-bool allPrintable(const char* bytes) { return allLanes(load16(bytes) - 0x20 < 0x5F); }
-bool allPrintableIn8(const char* bytes) { return allLanes(load8(bytes) - 0x20 < 0x5F); }
-
-// Where the stretch of printable ASCII from `from` ends: sixteen bytes at a
-// time while all of them are, the last ones in a step that overlaps those
-// before, else one by one.
-const char* printableEnd(const char* from, const char* end) {
-    constexpr std::ptrdiff_t STEP = sizeof(Bytes16);
-    const std::ptrdiff_t n = end - from;
-    const char* at = from;
-    while (end - at >= STEP && allPrintable(at))
-        at += STEP;
-    if (end - at < STEP) {  // the steps ran out of text, not into another character
-        const bool rest = n >= STEP ? allPrintable(end - STEP)
-                                    : n >= 8 && allPrintableIn8(from) && allPrintableIn8(end - 8);
-        if (rest) return end;
-    }
-    return std::find_if_not(at, end, printable);
-}
-
-}  // namespace
-
 // A stretch of printable ASCII goes out at once, and every other character as
 // textOut sends it.
 void PlainBackend::textRun(std::string_view run) {
     const char* from = run.data();
     const char* const end = from + run.size();
     while (from != end) {
-        const char* ascii = printableEnd(from, end);
+        const char* ascii = std::find_if_not(from, end, printable);
         if (ascii != from) put(from, static_cast<std::size_t>(ascii - from));
         if (ascii == end) return;
         from = ascii + 1;

@@ -118,8 +118,6 @@ TEST_F(ScreenTest, ScrollsAndInsertedLinesInTurnKeepEveryCellInPlace) {
 // A text written at once lands on the grid and in the text stream exactly as
 // its characters written one by one: wrapping, scrolling and control
 // characters included.
-// Also without cells, as behind the plain text stream: the cursor and the
-// stream are the same.
 TEST_F(ScreenTest, ATextWrittenAtOnceIsItsCharactersWrittenOneByOne) {
     std::string text = "There is a knife here.\r\nNo\x08\x08X";
     for (int i = 0; i < 300; ++i)
@@ -133,9 +131,8 @@ TEST_F(ScreenTest, ATextWrittenAtOnceIsItsCharactersWrittenOneByOne) {
                                                                                          : n % 3 == 1 ? "\x08"
                                                                                                       : "\r");
     for (Rect w : {Rect{2, 3, 80, 24}, Rect{11, 3, 15, 4}, Rect{1, 1, 80, 25}, Rect{40, 10, 40, 12}}) {
-        Screen whole, single, bare;
-        bare.keepCells(false);
-        for (Screen* s : {&whole, &single, &bare}) {
+        Screen whole, single;
+        for (Screen* s : {&whole, &single}) {
             s->setWindow(w);
             s->setAttr(0x1E);
             s->gotoXY(w.width() > 3 ? 3 : 1, 1);
@@ -149,11 +146,6 @@ TEST_F(ScreenTest, ATextWrittenAtOnceIsItsCharactersWrittenOneByOne) {
         EXPECT_EQ(backend_.text(), streamed);
         EXPECT_EQ(whole.whereX(), single.whereX());
         EXPECT_EQ(whole.whereY(), single.whereY());
-        backend_.clearText();
-        bare.write(text);
-        EXPECT_EQ(backend_.text(), streamed);
-        EXPECT_EQ(bare.whereX(), whole.whereX());
-        EXPECT_EQ(bare.whereY(), whole.whereY());
         for (int r = 0; r < SCREEN_ROWS; ++r) {
             for (int c = 0; c < SCREEN_COLUMNS; ++c)
                 ASSERT_EQ(whole.cell(c, r), single.cell(c, r))
@@ -162,8 +154,7 @@ TEST_F(ScreenTest, ATextWrittenAtOnceIsItsCharactersWrittenOneByOne) {
     }
 }
 
-// Short texts are scanned in steps of their own: a control character at every
-// place of every length up to past sixteen.
+// A control character at every place of short texts of every length.
 TEST_F(ScreenTest, AShortTextWrittenAtOnceIsItsCharactersWrittenOneByOne) {
     for (std::size_t n = 1; n <= 20; ++n) {
         for (std::size_t at = 0; at <= n; ++at) {  // at == n: none
