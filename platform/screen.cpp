@@ -44,6 +44,7 @@ Cell* Screen::rowStart(int row) { return stored(rows_[row - 1]) + window_.left -
 void Screen::fillRow(int row, int left, int right) {
     if (blanks_[0] != makeCell(' ', attr_)) blanks_.fill(makeCell(' ', attr_));
     std::copy_n(blanks_.data(), right - left + 1, stored(rows_[row - 1]) + left - 1);
+    changed(row, row);
 }
 
 // The cells left and right of the current window, from one stored row to another.
@@ -71,6 +72,24 @@ void Screen::scrollUp() {
         rows_[r] = rows_[r + 1];
     rows_[bottom] = first;
     fillRow(window_.bottom, window_.left, window_.right);
+    changed(window_.top, window_.bottom);
+    noteScroll();
+}
+
+// A back end that knows how far one window scrolled can scroll the terminal
+// the same way rather than send every row again.
+void Screen::noteScroll() {
+    Changes& c = changes_;
+    if (c.scrolls == 0) {
+        c.scrollTop = window_.top - 1;
+        c.scrollBottom = window_.bottom - 1;
+    } else if (c.scrolls == MIXED_SCROLLS || c.scrollTop != window_.top - 1 ||
+               c.scrollBottom != window_.bottom - 1) {
+        c.scrolls = MIXED_SCROLLS;
+        return;
+    }
+    ++c.scrolls;
+    c.scrollFill = attr_;
 }
 
 void Screen::insertLine() {
@@ -78,6 +97,7 @@ void Screen::insertLine() {
     for (int r = window_.bottom; r > row; --r)
         std::copy_n(rowStart(r - 1), window_.width(), rowStart(r));
     fillRow(row, window_.left, window_.right);
+    changed(row, window_.bottom);
 }
 
 void Screen::clearWindow() {
@@ -184,6 +204,7 @@ void Screen::placeRun(std::string_view run) {
     Cell* row = stored(rows_[screenRow() - 1]) + screenColumn() - 1;
     for (std::size_t k = 0; k < run.size(); ++k)
         row[k] = makeCell(static_cast<uint8_t>(run[k]), attr_);
+    changed(screenRow(), screenRow());
 }
 
 }  // namespace bm::platform

@@ -6,6 +6,7 @@
 #include <array>
 #include <cstdint>
 #include <string_view>
+#include <utility>
 
 namespace bm::platform {
 
@@ -27,6 +28,16 @@ struct Rect {
     int height() const { return bottom - top + 1; }
 };
 
+// What changed on the grid since a back end last took the changes: the rows
+// whose cells were written, and how far the window scrolled, when every
+// scroll was of one and the same window.
+struct Changes {
+    uint32_t rows = 0;                       // bit r: screen row r (from 0)
+    int scrollTop = 0, scrollBottom = 0;     // screen rows from 0, both included
+    int scrolls = 0;                         // rows scrolled up; below 0 when more than one window scrolled
+    uint8_t scrollFill = STARTUP_ATTRIBUTE;  // the attribute of the rows scrolled in
+};
+
 class Screen {
 public:
     constexpr Screen() { reset(); }
@@ -39,6 +50,7 @@ public:
         window_ = Rect{};
         x_ = y_ = 1;
         attr_ = STARTUP_ATTRIBUTE;
+        changes_ = Changes{ALL_ROWS};
     }
 
     void setWindow(Rect r);  // an impossible rectangle is ignored, as DOS did
@@ -67,7 +79,13 @@ public:
 
     // Cells by 0-based screen column and row.
     Cell cell(int column, int row) const { return cells_[rows_[row] * SCREEN_COLUMNS + column]; }
-    void setCell(int column, int row, Cell c) { cells_[rows_[row] * SCREEN_COLUMNS + column] = c; }
+    void setCell(int column, int row, Cell c) {
+        cells_[rows_[row] * SCREEN_COLUMNS + column] = c;
+        changes_.rows |= 1u << row;
+    }
+
+    // The changes so far, forgotten here.
+    Changes takeChanges() { return std::exchange(changes_, Changes{}); }
 
     // The cursor in 1-based screen coordinates (for a back end to show it).
     int screenColumn() const { return window_.left + x_ - 1; }
@@ -84,6 +102,13 @@ public:
     uint64_t streamed() const { return streamed_; }
 
 private:
+    static constexpr uint32_t ALL_ROWS = (1u << SCREEN_ROWS) - 1;
+    static constexpr int MIXED_SCROLLS = -1;
+
+    void changed(int firstRow, int lastRow) {  // 1-based screen rows
+        changes_.rows |= (ALL_ROWS >> (SCREEN_ROWS - (lastRow - firstRow + 1))) << (firstRow - 1);
+    }
+    void noteScroll();
     void lineFeed();
     void place(uint8_t ch);               // the grid's part of write: the cell and the cursor
     void placeRun(std::string_view run);  // glyphs that fit on the cursor's row; the cursor stays
@@ -103,6 +128,7 @@ private:
     uint8_t attr_ = STARTUP_ATTRIBUTE;
     int muted_ = 0;
     uint64_t streamed_ = 0;
+    Changes changes_{ALL_ROWS};
 };
 
 // The one screen of the run, ready before any code runs.

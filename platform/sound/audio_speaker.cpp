@@ -99,20 +99,43 @@ AudioSpeaker::AudioSpeaker(const std::string& player) {
     socket_ = ends[0];
     player_ = spawnPlayer(player, ends[1]);
     close(ends[1]);
-    if (player_ < 0 || !waitFor(socket_, POLLIN, ANSWER_WAIT_MS)) {
-        stop(0);
-        return;
-    }
-    // '1': the player has opened a sound device and plays.
-    char answer = 0;
-    if (recv(socket_, &answer, 1, MSG_DONTWAIT) != 1 || answer != '1') stop(EXIT_WAIT_MS);
+    answerDue_ = std::chrono::steady_clock::now() + std::chrono::milliseconds(ANSWER_WAIT_MS);
+    if (player_ < 0) stop(0);
 }
 
-AudioSpeaker::~AudioSpeaker() { stop(EXIT_WAIT_MS); }
+// A player that has not answered yet is killed rather than waited for.
+AudioSpeaker::~AudioSpeaker() {
+    takeAnswer(0);
+    stop(answered_ ? EXIT_WAIT_MS : 0);
+}
+
+// '1': the player has opened a sound device and plays; anything else, or
+// no answer in time, and it is stopped.
+void AudioSpeaker::takeAnswer(int waitMs) const {
+    if (answered_ || socket_ < 0) return;
+    if (!waitFor(socket_, POLLIN, waitMs)) {
+        if (std::chrono::steady_clock::now() >= answerDue_) stop(0);
+        return;
+    }
+    answered_ = true;
+    char answer = 0;
+    if (recv(socket_, &answer, 1, MSG_DONTWAIT) != 1 || answer != '1') {
+        stop(EXIT_WAIT_MS);
+    }
+}
+
+bool AudioSpeaker::audible() const {
+    const auto left =
+        std::chrono::duration_cast<std::chrono::milliseconds>(answerDue_ - std::chrono::steady_clock::now());
+    takeAnswer(left.count() > 0 ? static_cast<int>(left.count()) : 0);
+    return socket_ >= 0;
+}
 
 // A player that has died or cannot keep up leaves the speaker silent; with
-// MSG_NOSIGNAL a dead one costs the game no SIGPIPE.
+// MSG_NOSIGNAL a dead one costs the game no SIGPIPE. Pitches sent before the
+// answer wait in the socket for the player.
 void AudioSpeaker::send(int32_t hz) {
+    takeAnswer(0);
     if (socket_ < 0) return;
     for (;;) {
         if (::send(socket_, &hz, sizeof hz, MSG_NOSIGNAL | MSG_DONTWAIT) == sizeof hz) return;
@@ -123,7 +146,7 @@ void AudioSpeaker::send(int32_t hz) {
 }
 
 // The end of its input tells the player to close its device and end.
-void AudioSpeaker::stop(int graceMs) {
+void AudioSpeaker::stop(int graceMs) const {
     if (socket_ >= 0) close(socket_);
     socket_ = -1;
     if (player_ > 0) reap(player_, graceMs);

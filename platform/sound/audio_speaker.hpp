@@ -2,11 +2,13 @@
 // frequency, played by brindlemoor-sound, the small program beside the game
 // (the game itself is linked statically and cannot load the sound library).
 // Without that program, or without a sound device, the speaker stays silent
-// and says so.
+// and says so. The player starts in the background: the game does not wait
+// for it to open its device, and one that never answers is taken for silent.
 #pragma once
 
 #include <sys/types.h>
 
+#include <chrono>
 #include <cstdint>
 #include <string>
 
@@ -24,14 +26,19 @@ public:
 
     void toneOn(int hz) override { send(hz > 0 ? hz : 0); }
     void toneOff() override { send(0); }
-    bool audible() const override { return socket_ >= 0; }
+    // Waits for the player's answer, at most until it is overdue.
+    bool audible() const override;
 
 private:
     void send(int32_t hz);
-    void stop(int graceMs);
+    // audible() is const to the game, but finding the player silent stops it.
+    void stop(int graceMs) const;
+    void takeAnswer(int waitMs) const;
 
-    int socket_ = -1;  // to the player, while it plays
-    pid_t player_ = -1;
+    mutable int socket_ = -1;  // to the player, while it plays
+    mutable pid_t player_ = -1;
+    mutable bool answered_ = false;
+    std::chrono::steady_clock::time_point answerDue_;
 };
 
 }  // namespace bm::platform

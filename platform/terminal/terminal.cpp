@@ -2,9 +2,14 @@
 
 #define NCURSES_WIDECHAR 1
 #include <curses.h>
+#include <fcntl.h>
 #include <langinfo.h>
+#include <poll.h>
+#include <sys/ioctl.h>
+#include <termios.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <chrono>
 #include <clocale>
 #include <csignal>
@@ -13,20 +18,63 @@
 #include <iterator>
 #include <string>
 
-#include "platform/cp437.hpp"
-
 namespace bm::platform {
 namespace {
 
 constexpr int ESCAPE_DELAY_MS = 25;  // Esc on its own answers at once
 constexpr int SEQUENCE_WAIT_MS = 10;
-constexpr int SIGNAL_CHECK_MS = 100;
 
-volatile std::sig_atomic_t caughtSignal = 0;
-constexpr int HANDLED_SIGNALS[] = {SIGINT, SIGTERM, SIGHUP};
+// The handlers only take note and wake the wait through the pipe; the main
+// thread does the rest.
+volatile std::sig_atomic_t endingSignal = 0;
+volatile std::sig_atomic_t resized = 0;
+volatile std::sig_atomic_t stopAsked = 0;
+volatile std::sig_atomic_t continued = 0;
+int wakeRead = -1, wakeWrite = -1;
+
+constexpr int HANDLED_SIGNALS[] = {SIGINT, SIGTERM, SIGHUP, SIGWINCH, SIGTSTP, SIGCONT};
 struct sigaction previousActions[std::size(HANDLED_SIGNALS)];
 
-extern "C" void noteSignal(int sig) { caughtSignal = sig; }
+extern "C" void noteSignal(int sig) {
+    const int savedErrno = errno;
+    switch (sig) {
+        case SIGWINCH:
+            resized = 1;
+            break;
+        case SIGTSTP:
+            stopAsked = 1;
+            break;
+        case SIGCONT:
+            continued = 1;
+            break;
+        default:
+            endingSignal = sig;
+    }
+    const char byte = 0;
+    [[maybe_unused]] const ssize_t written = write(wakeWrite, &byte, 1);
+    errno = savedErrno;
+}
+
+void openWakePipe() {
+    if (wakeRead >= 0) return;
+    int ends[2];
+    if (pipe2(ends, O_NONBLOCK | O_CLOEXEC) != 0) return;
+    wakeRead = ends[0];
+    wakeWrite = ends[1];
+}
+
+void drainWakePipe() {
+    char bytes[64];
+    while (read(wakeRead, bytes, sizeof bytes) > 0) {
+    }
+}
+
+void catchSignal(int sig) {
+    struct sigaction action {};
+    action.sa_handler = noteSignal;
+    sigemptyset(&action.sa_mask);
+    sigaction(sig, &action, nullptr);
+}
 
 void catchSignals() {
     struct sigaction action {};
@@ -62,6 +110,8 @@ const std::string SIZE_MESSAGE =
 
 }  // namespace
 
+// Curses reads the keys and sets the terminal's modes; after its first
+// refresh it writes nothing more, and the painter draws the grid.
 TerminalBackend::TerminalBackend() {
     const bool ownStreams = isatty(STDIN_FILENO) != 0 && isatty(STDOUT_FILENO) != 0;
     if (!ownStreams) {
@@ -69,30 +119,33 @@ TerminalBackend::TerminalBackend() {
         if (tty_ == nullptr) endRun(2, "no terminal; use --plain");
     }
     useUtf8Locale();
+    openWakePipe();
     catchSignals();  // before curses, so it does not install its own
     term_ = newterm(nullptr, ownStreams ? stdout : tty_, ownStreams ? stdin : tty_);
-    if (term_ == nullptr || !canPlaceCursor()) giveUp();
+    if (term_ == nullptr || !canPaint()) giveUp();
+    in_ = ownStreams ? STDIN_FILENO : fileno(tty_);
+    out_ = ownStreams ? STDOUT_FILENO : fileno(tty_);
     active = this;
     static const bool registered = std::atexit(restoreAtExit) == 0;
     (void)registered;
 
     set_escdelay(ESCAPE_DELAY_MS);
-    cbreak();
-    noecho();
-    nonl();
-    intrflush(stdscr, FALSE);
-    keypad(stdscr, TRUE);
-    meta(stdscr, TRUE);
-    scrollok(stdscr, FALSE);
+    setModes();
     curs_set(1);
-    setUpColours();
+    painter_ = Painter(terminalCapabilities(), colourDepth());
     defineNamedKeys();
+    refresh();
+    readSize();
 }
 
-// A terminal that cannot move its cursor (such as "dumb") cannot show the screen.
-bool TerminalBackend::canPlaceCursor() {
-    const char* move = tigetstr("cup");
-    return move != nullptr && move != reinterpret_cast<char*>(-1);
+// The game needs to place its cursor and to clear the screen (a terminal
+// such as "dumb" can do neither).
+bool TerminalBackend::canPaint() {
+    for (const char* name : {"cup", "clear"}) {
+        const char* value = tigetstr(name);
+        if (value == nullptr || value == reinterpret_cast<char*>(-1)) return false;
+    }
+    return true;
 }
 
 void TerminalBackend::giveUp() {
@@ -102,18 +155,31 @@ void TerminalBackend::giveUp() {
            std::string("cannot use the terminal type '") + (type != nullptr ? type : "") + "'; use --plain");
 }
 
-void TerminalBackend::setUpColours() {
-    if (!has_colors() || start_color() == ERR) return;
+// Keys one by one, unechoed; Ctrl-S and Ctrl-Q are keys too rather than
+// flow control, which would stop the screen. Curses keeps these modes, so
+// that it can set them again after a stop.
+void TerminalBackend::setModes() {
+    cbreak();
+    noecho();
+    nonl();
+    intrflush(stdscr, FALSE);
+    keypad(stdscr, TRUE);
+    meta(stdscr, TRUE);
+    scrollok(stdscr, FALSE);
+    termios modes{};
+    if (tcgetattr(in_, &modes) == 0) {
+        modes.c_iflag &= ~static_cast<tcflag_t>(IXON | IXOFF);
+        tcsetattr(in_, TCSANOW, &modes);
+    }
+    def_prog_mode();
+}
+
+ColourDepth TerminalBackend::colourDepth() {
+    if (!has_colors() || start_color() == ERR) return ColourDepth::NONE;
     const ColourDepth depth = COLORS >= 16 && COLOR_PAIRS >= pairCount(ColourDepth::SIXTEEN)
                                   ? ColourDepth::SIXTEEN
                                   : ColourDepth::EIGHT;
-    if (COLOR_PAIRS < pairCount(depth)) return;
-    assume_default_colors(COLOR_WHITE, COLOR_BLACK);
-    for (int pair = 1; pair < pairCount(depth); ++pair) {
-        const PairColours c = pairColours(pair, depth);
-        init_pair(static_cast<short>(pair), c.foreground, c.background);
-    }
-    depth_ = depth;
+    return COLOR_PAIRS < pairCount(depth) ? ColourDepth::NONE : depth;
 }
 
 void TerminalBackend::defineNamedKeys() {
@@ -125,15 +191,32 @@ void TerminalBackend::defineNamedKeys() {
     }
 }
 
+void TerminalBackend::readSize() {
+    winsize size{};
+    if (ioctl(out_, TIOCGWINSZ, &size) == 0 && size.ws_row > 0 && size.ws_col > 0) {
+        lines_ = size.ws_row;
+        columns_ = size.ws_col;
+    } else {
+        lines_ = LINES;
+        columns_ = COLS;
+    }
+    painter_.resize(lines_, columns_);
+    sizeShown_ = false;
+}
+
 void TerminalBackend::restore() {
     if (term_ == nullptr) return;
     if (!tooSmall()) draw();  // the screen as the game left it (the quit clears it)
+    painter_.leave(bytes_);
+    send();
     closeTerminal();
     if (active == this) active = nullptr;
 }
 
 void TerminalBackend::closeTerminal() {
     if (term_ != nullptr) {
+        if (lines_ != LINES || columns_ != COLS)
+            resize_term(lines_, columns_);  // curses leaves the cursor at the foot
         endwin();
         delscreen(term_);
         term_ = nullptr;
@@ -143,17 +226,52 @@ void TerminalBackend::closeTerminal() {
     releaseSignals();
 }
 
-bool TerminalBackend::tooSmall() const { return LINES < SCREEN_ROWS || COLS < SCREEN_COLUMNS; }
+bool TerminalBackend::tooSmall() const { return lines_ < SCREEN_ROWS || columns_ < SCREEN_COLUMNS; }
 
-void TerminalBackend::endOnSignal() {
-    if (caughtSignal == 0) return;
-    const int sig = caughtSignal;
-    caughtSignal = 0;
-    endRun(128 + sig);
+void TerminalBackend::handleSignals() {
+    if (endingSignal != 0) {
+        const int sig = endingSignal;
+        endingSignal = 0;
+        endRun(128 + sig);
+    }
+    if (stopAsked != 0) {
+        stopAsked = 0;
+        suspend();
+    }
+    if (continued != 0) {
+        continued = 0;
+        takeBack();
+    }
+    if (resized != 0) {
+        resized = 0;
+        readSize();
+    }
+}
+
+// Ctrl-Z: the terminal goes back to the shell as it was, then the game stops.
+void TerminalBackend::suspend() {
+    painter_.leave(bytes_);
+    send();
+    endwin();
+    std::signal(SIGTSTP, SIG_DFL);
+    raise(SIGTSTP);
+    catchSignal(SIGTSTP);
+    refresh();  // curses' modes and screen again
+    continued = 1;
+}
+
+// Continued after a stop, whoever stopped it: the shell may have set the
+// terminal's modes its own way meanwhile, and drawn over the screen.
+void TerminalBackend::takeBack() {
+    reset_prog_mode();
+    keypad(stdscr, TRUE);
+    painter_.enterFullScreen(bytes_);
+    send();
+    readSize();
 }
 
 void TerminalBackend::present() {
-    endOnSignal();
+    handleSignals();
     while (tooSmall())
         waitForRoom();
     draw();
@@ -161,80 +279,76 @@ void TerminalBackend::present() {
 
 // The game stands still until the terminal can show the whole screen.
 void TerminalBackend::waitForRoom() {
-    if (redrawAll_) {
-        attrset(A_NORMAL);
-        erase();
-        const std::string size = " (now " + std::to_string(COLS) + " x " + std::to_string(LINES) + ")";
-        mvaddstr(0, 0, (SIZE_MESSAGE + size).c_str());
-        refresh();
-        redrawAll_ = false;
+    if (!sizeShown_) {
+        const std::string size = " (now " + std::to_string(columns_) + " x " + std::to_string(lines_) + ")";
+        painter_.message(SIZE_MESSAGE + size, bytes_);
+        send();
+        sizeShown_ = true;
     }
-    poll(SIGNAL_CHECK_MS);
-    endOnSignal();
-    if (!tooSmall()) redrawAll_ = true;
+    wait(-1);
+    handleSignals();
 }
 
 void TerminalBackend::draw() {
-    const Screen& s = screen();
-    if (redrawAll_) {
-        attrset(A_NORMAL);
-        erase();
-    }
-    for (int row = 0; row < SCREEN_ROWS; ++row) {
-        for (int column = 0; column < SCREEN_COLUMNS; ++column) {
-            const Cell c = s.cell(column, row);
-            if (redrawAll_ || shown_[row][column] != c) drawCell(column, row, c);
+    painter_.paint(screen(), screen().takeChanges(), bytes_);
+    send();
+}
+
+void TerminalBackend::send() {
+    std::size_t sent = 0;
+    while (sent < bytes_.size()) {
+        const ssize_t n = write(out_, bytes_.data() + sent, bytes_.size() - sent);
+        if (n > 0) {
+            sent += static_cast<std::size_t>(n);
+        } else if (n < 0 && errno != EINTR) {
+            break;  // a terminal gone: the next read finds out
         }
     }
-    redrawAll_ = false;
-    move(s.screenRow() - 1, s.screenColumn() - 1);
-    refresh();
+    bytes_.clear();
 }
 
-void TerminalBackend::drawCell(int column, int row, Cell c) {
-    shown_[row][column] = c;
-    const CellLook look = cellLook(cellAttr(c), depth_);
-    attr_t attrs = A_NORMAL;
-    if (look.bold) attrs |= A_BOLD;
-    if (look.blink) attrs |= A_BLINK;
-    if (look.reverse) attrs |= A_REVERSE;
-    const wchar_t glyph[2] = {static_cast<wchar_t>(cp437ToUnicode(cellChar(c))), L'\0'};
-    cchar_t cell;
-    setcchar(&cell, glyph, attrs, static_cast<short>(look.pair), nullptr);
-    mvadd_wch(row, column, &cell);
+// Sleeps until a key, a signal or the end of timeoutMs (-1: no end); false
+// when the time ran out with nothing.
+bool TerminalBackend::wait(int timeoutMs) {
+    pollfd watched[2] = {{in_, POLLIN, 0}, {wakeRead, POLLIN, 0}};
+    const int ready = ::poll(watched, 2, timeoutMs);
+    if (ready == 0) return false;
+    if (ready < 0) return true;  // a signal, taken note of
+    if (watched[1].revents != 0) drainWakePipe();
+    if (watched[0].revents != 0) readInput();
+    return true;
 }
 
-// Reads what the terminal sends within timeoutMs into the decoder.
-void TerminalBackend::poll(int timeoutMs) {
-    timeout(timeoutMs);
-    wint_t ch = 0;
-    const int result = get_wch(&ch);
-    if (result == ERR) {
-        // Without its terminal the game would wait for keys for ever: it ends
-        // as on SIGHUP, even when that signal is ignored.
-        if (hungUp(tty_)) endRun(128 + SIGHUP);
-        if (decoder_.pending()) decoder_.feed({TermInput::IDLE, 0});
-        return;
+// Everything the terminal has sent, into the decoder.
+void TerminalBackend::readInput() {
+    timeout(0);
+    bool any = false;
+    for (;;) {
+        wint_t ch = 0;
+        const int result = get_wch(&ch);
+        if (result == ERR) break;
+        any = true;
+        decoder_.feed({result == KEY_CODE_YES ? TermInput::KEYCODE : TermInput::CHAR, static_cast<int>(ch)});
     }
-    if (result == KEY_CODE_YES && ch == KEY_RESIZE) {
-        redrawAll_ = true;
-        return;
-    }
-    decoder_.feed({result == KEY_CODE_YES ? TermInput::KEYCODE : TermInput::CHAR, static_cast<int>(ch)});
+    // Without its terminal the game would wait for keys for ever: it ends
+    // as on SIGHUP, even when that signal is ignored.
+    if (!any && hungUp(tty_)) endRun(128 + SIGHUP);
 }
 
 bool TerminalBackend::keyWaiting() {
-    endOnSignal();
-    if (!decoder_.hasBytes()) poll(0);
-    while (decoder_.pending())
-        poll(SEQUENCE_WAIT_MS);
+    handleSignals();
+    if (!decoder_.hasBytes()) wait(0);
+    while (decoder_.pending()) {
+        if (!wait(SEQUENCE_WAIT_MS)) decoder_.feed({TermInput::IDLE, 0});
+    }
     return decoder_.hasBytes();
 }
 
 int TerminalBackend::readKey() {
     while (!decoder_.hasBytes()) {
         present();
-        poll(decoder_.pending() ? SEQUENCE_WAIT_MS : SIGNAL_CHECK_MS);
+        const bool escape = decoder_.pending();
+        if (!wait(escape ? SEQUENCE_WAIT_MS : -1) && escape) decoder_.feed({TermInput::IDLE, 0});
     }
     return decoder_.takeByte();
 }
@@ -247,7 +361,7 @@ void TerminalBackend::sleep(int ms) {
         present();
         const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(end - Clock::now()).count();
         if (left <= 0) return;
-        poll(static_cast<int>(left < SIGNAL_CHECK_MS ? left : SIGNAL_CHECK_MS));
+        wait(static_cast<int>(left));
     }
 }
 

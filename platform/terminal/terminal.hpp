@@ -1,6 +1,7 @@
-// The terminal back end: the 80 x 25 grid in colour on a terminal through
-// curses, the keyboard as PC key bytes, and the terminal given back as it was
-// on every way out.
+// The terminal back end: the 80 x 25 grid in colour on a terminal, the
+// keyboard as PC key bytes through curses, and the terminal given back as it
+// was on every way out. While the game waits for a key nothing runs: a key,
+// a resize or a signal wakes the wait.
 #pragma once
 
 #include <cstdint>
@@ -10,6 +11,7 @@
 #include "platform/screen.hpp"
 #include "platform/terminal/colours.hpp"
 #include "platform/terminal/key_map.hpp"
+#include "platform/terminal/painter.hpp"
 
 struct screen;
 
@@ -35,24 +37,31 @@ public:
     void bell() override;
 
 private:
-    static bool canPlaceCursor();
+    static bool canPaint();
     [[noreturn]] void giveUp();
     void closeTerminal();  // curses ended, the controlling terminal closed, the signals given back
-    void setUpColours();
+    void setModes();
+    ColourDepth colourDepth();
     void defineNamedKeys();
+    void readSize();
     bool tooSmall() const;
     void waitForRoom();
     void draw();
-    void drawCell(int column, int row, Cell c);
-    void poll(int timeoutMs);
-    void endOnSignal();
+    void send();
+    bool wait(int timeoutMs);
+    void readInput();
+    void handleSignals();
+    void suspend();
+    void takeBack();
 
     ::screen* term_ = nullptr;
     std::FILE* tty_ = nullptr;  // the controlling terminal, when we opened it
+    int in_ = -1, out_ = -1;    // its descriptors
     KeyDecoder decoder_;
-    Cell shown_[SCREEN_ROWS][SCREEN_COLUMNS] = {};
-    bool redrawAll_ = true;
-    ColourDepth depth_ = ColourDepth::NONE;
+    Painter painter_{Capabilities{}, ColourDepth::NONE};
+    std::string bytes_;  // what goes to the terminal next
+    int lines_ = SCREEN_ROWS, columns_ = SCREEN_COLUMNS;
+    bool sizeShown_ = false;  // the message asking for a larger terminal is up
 };
 
 }  // namespace bm::platform

@@ -150,6 +150,8 @@ TEST_P(AudioSpeakerWithBadPlayer, IsSilentWithoutHanging) {
     const Clock::time_point start = Clock::now();
     {
         AudioSpeaker speaker(player_);
+        // The game goes on at once: the answer is waited for only when asked.
+        EXPECT_LT(Clock::now() - start, 1s);
         EXPECT_EQ(speaker.audible(), GetParam().answers);
         // Half a second of beeps: a player that has died is found out by one
         // of them, without a SIGPIPE.
