@@ -37,7 +37,9 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-double msSince(Clock::time_point t) { return std::chrono::duration<double, std::milli>(Clock::now() - t).count(); }
+double msSince(Clock::time_point t) {
+    return std::chrono::duration<double, std::milli>(Clock::now() - t).count();
+}
 
 int master = -1;
 long totalBytes = 0;
@@ -70,7 +72,8 @@ long contextSwitches(pid_t pid) {
         std::ifstream status(tasks + "/" + entry->d_name + "/status");
         std::string line;
         while (std::getline(status, line)) {
-            if (line.find("ctxt_switches:") != std::string::npos) total += std::atol(line.c_str() + line.find(':') + 1);
+            if (line.find("ctxt_switches:") != std::string::npos)
+                total += std::atol(line.c_str() + line.find(':') + 1);
         }
     }
     closedir(dir);
@@ -98,7 +101,8 @@ int main(int argc, char** argv) {
         if (std::strcmp(argv[arg], "--idle") == 0) idleS = std::atoi(argv[arg + 1]);
     }
     if (argc - arg < 2) {
-        std::fprintf(stderr, "usage: pty_session [--title TEXT] [--quiet MS] [--idle S] SCRIPT PROGRAM [ARGS...]\n");
+        std::fprintf(stderr,
+                     "usage: pty_session [--title TEXT] [--quiet MS] [--idle S] SCRIPT PROGRAM [ARGS...]\n");
         return 2;
     }
     std::ifstream scriptFile(argv[arg]);
@@ -170,7 +174,7 @@ int main(int argc, char** argv) {
         "title_ms=%.2f keys=%ld key_bytes=%ld commands=%ld answer_bytes=%ld total_bytes=%ld "
         "echo_ms_median=%.3f echo_ms_worst=%.3f answer_ms_median=%.3f answer_ms_worst=%.3f "
         "idle_wakeups_per_s=%.2f max_rss_kib=%ld\n",
-        titleMs, keys, keyBytes, commands, answerBytes, totalBytes, median(echoMs), worst(echoMs), median(answerMs),
-        worst(answerMs), static_cast<double>(after - before) / idleS, usage.ru_maxrss);
+        titleMs, keys, keyBytes, commands, answerBytes, totalBytes, median(echoMs), worst(echoMs),
+        median(answerMs), worst(answerMs), static_cast<double>(after - before) / idleS, usage.ru_maxrss);
     return 0;
 }

@@ -56,6 +56,7 @@ Capabilities terminalCapabilities() {
     Capabilities c;
     c.cursorAddress = stringCapability("cup");
     c.columnAddress = stringCapability("hpa");
+    c.cursorLeft = stringCapability("cub1");
     c.carriageReturn = stringCapability("cr");
     c.cursorDown = stringCapability("cud1");
     c.clearScreen = stringCapability("clear");
@@ -307,7 +308,7 @@ void Painter::moveTo(int row, int column) {
     if (row_ == row && column_ == column) return;
     const std::string address = expanded(tiparm(caps_.cursorAddress, row, column));
     std::size_t best = address.size();
-    enum { ADDRESS, COLUMN, RETURN, REWRITE } way = ADDRESS;
+    enum { ADDRESS, COLUMN, LEFT, RETURN, REWRITE } way = ADDRESS;
     std::string columnMove;
     if (row_ == row && caps_.columnAddress != nullptr) {
         columnMove = expanded(tiparm(caps_.columnAddress, column));
@@ -315,6 +316,11 @@ void Painter::moveTo(int row, int column) {
             best = columnMove.size();
             way = COLUMN;
         }
+    }
+    if (row_ == row && column == column_ - 1 && caps_.cursorLeft != nullptr &&
+        std::strlen(caps_.cursorLeft) < best) {
+        best = std::strlen(caps_.cursorLeft);
+        way = LEFT;
     }
     // Down to the start of a row: a carriage return and line feeds, which
     // must not pass the scroll region's last row (they would scroll).
@@ -340,6 +346,9 @@ void Painter::moveTo(int row, int column) {
             break;
         case COLUMN:
             out_->append(columnMove);
+            break;
+        case LEFT:
+            put(caps_.cursorLeft);
             break;
         case RETURN:
             put(caps_.carriageReturn);

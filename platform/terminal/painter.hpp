@@ -18,6 +18,7 @@ namespace bm::platform {
 struct Capabilities {
     const char* cursorAddress = nullptr;   // cup
     const char* columnAddress = nullptr;   // hpa
+    const char* cursorLeft = nullptr;      // cub1
     const char* carriageReturn = nullptr;  // cr
     const char* cursorDown = nullptr;      // cud1
     const char* clearScreen = nullptr;     // clear
