@@ -37,6 +37,12 @@ bool waitFor(int fd, short events, int ms) {
     }
 }
 
+int msUntil(std::chrono::steady_clock::time_point t) {
+    const auto left =
+        std::chrono::duration_cast<std::chrono::milliseconds>(t - std::chrono::steady_clock::now());
+    return left.count() > 0 ? static_cast<int>(left.count()) : 0;
+}
+
 // The player is looked for beside the game's own program, never through PATH
 // or the environment.
 std::string playerBesideProgram() {
@@ -103,9 +109,10 @@ AudioSpeaker::AudioSpeaker(const std::string& player) {
     if (player_ < 0) stop(0);
 }
 
-// A player that has not answered yet is killed rather than waited for.
+// A player still starting is given its time to play what was sent; one
+// that is overdue, or was sent nothing, is killed rather than waited for.
 AudioSpeaker::~AudioSpeaker() {
-    takeAnswer(0);
+    takeAnswer(sent_ ? msUntil(answerDue_) : 0);
     stop(answered_ ? EXIT_WAIT_MS : 0);
 }
 
@@ -137,6 +144,7 @@ bool AudioSpeaker::audible() const {
 void AudioSpeaker::send(int32_t hz) {
     takeAnswer(0);
     if (socket_ < 0) return;
+    sent_ = true;
     for (;;) {
         if (::send(socket_, &hz, sizeof hz, MSG_NOSIGNAL | MSG_DONTWAIT) == sizeof hz) return;
         if (errno == EINTR) continue;

@@ -38,6 +38,7 @@ private:
     mutable int socket_ = -1;  // to the player, while it plays
     mutable pid_t player_ = -1;
     mutable bool answered_ = false;
+    bool sent_ = false;  // a pitch went to the player
     std::chrono::steady_clock::time_point answerDue_;
 };
 
