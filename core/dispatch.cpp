@@ -1,7 +1,9 @@
 #include "core/dispatch.hpp"
 
 #include <array>
+#include <string>
 
+#include "platform/platform.hpp"
 #include "toolkit/windows.hpp"
 
 namespace bm::core {
@@ -15,7 +17,17 @@ ContentsLister lister = nullptr;
 }  // namespace
 
 void setHandler(int verb, Handler handler) {
-    if (verb >= 1 && verb <= VERB_COUNT) dispatchTable[verb] = handler;
+    if (verb < 1 || verb > VERB_COUNT)
+        platform::endRun(2, "verb " + std::to_string(verb) + " is no verb of the dispatch table");
+    Handler& entry = dispatchTable[verb];
+    if (entry != nullptr && entry != handler)
+        platform::endRun(2, "verb " + std::to_string(verb) + " is given a second handler");
+    entry = handler;
+}
+
+void setHandlers(std::initializer_list<VerbHandler> table) {
+    for (const auto& [verb, handler] : table)
+        setHandler(verb, handler);
 }
 
 Handler handlerFor(int verb) { return verb >= 1 && verb <= VERB_COUNT ? dispatchTable[verb] : nullptr; }

@@ -10,7 +10,7 @@ std::array<world::Room, world::ROOM_COUNT + 1> rooms;
 std::array<world::GameObject, world::OBJECT_COUNT> objects;
 world::TextIndex textIndex;
 
-int16_t currentRoom = 1;
+int16_t currentRoom = world::room::FRONT_VERANDAH;
 int16_t safeCombination = 0;
 bool describeRoom = false;
 bool commandOk = false;
@@ -21,11 +21,14 @@ bool underAttack = false;
 bool darknessReported = false;
 bool stopGame = false;
 bool restartRequested = false;
-uint8_t startupTextAttr = 0x07;
+uint8_t startupTextAttr = world::attr::GREY_ON_BLACK;
 
 bool inBoatRoom() { return world::inBoatRooms(currentRoom); }
 
-int16_t randomNearRoom() { return static_cast<int16_t>(platform::random(19) + 1); }
+int16_t randomNearRoom() {
+    constexpr int NEAR_ROOMS = 19;
+    return static_cast<int16_t>(platform::random(NEAR_ROOMS) + 1);
+}
 
 bool inHand(int object) { return objects[object].location == world::LOC_CARRIED; }
 

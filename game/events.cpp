@@ -32,7 +32,7 @@ void attack(int creature, int textEntry) {
 }
 
 void sharkAttack() {
-    attack(world::obj::SHARK, 39);
+    attack(world::obj::SHARK, world::text::SHARK_FIGHTS);
     playTones({{110, 600}, SILENCE, {140, 400}, SILENCE, {110, 600}, SILENCE, {140, 400}});
     for (int i = 0; i < 4; ++i)
         playTones({{110, 400}, SILENCE, {140, 200}});
@@ -82,8 +82,6 @@ constexpr std::array<const char*, 11> COCKY_PHRASES = {
     "Polly knows where the treasure is!",
 };
 
-constexpr int THIEVES_DEN = 45;
-
 }  // namespace
 
 void thunderEvent() {
@@ -97,12 +95,12 @@ void thunderEvent() {
 }
 
 void ratAttack() {
-    attack(world::obj::RAT, 37);
+    attack(world::obj::RAT, world::text::RAT_FIGHTS);
     playTones({{220, 200}, {110, 200}});
 }
 
 void waspAttack() {
-    attack(world::obj::WASP, 41);
+    attack(world::obj::WASP, world::text::WASP_FIGHTS);
     playTones({{55, 800}, SILENCE, {60, 800}});
 }
 
@@ -117,7 +115,7 @@ void voicesOrShark() {
 void riddle() {
     playTones({{440, 200}});
     toolkit::endLine();
-    core::printTextEntry(45);
+    core::printTextEntry(world::text::RIDDLE);
     const std::string answer = platform::readPlainLine();
     // On the screen the answer stays where it was typed; the reply goes below it.
     if (!platform::plainMode()) toolkit::endLine();
@@ -131,14 +129,14 @@ void riddle() {
 // Things inside a carried container are not carried themselves, so they go
 // along inside it.
 void thief() {
-    core::printTextEntry(43);
+    core::printTextEntry(world::text::BUSHRANGER);
     playTones({{440, 400}, SILENCE, {880, 200}});
     int stolen = 0;
     for (int i = 1; i < world::OBJECT_COUNT; ++i) {
         if (!core::inHand(i)) continue;
         toolkit::write(core::objects[i].name.view());
         toolkit::writeLine(": ");
-        core::objects[i].location = THIEVES_DEN;
+        core::objects[i].location = world::room::THIEVES_DEN;
         ++stolen;
     }
     toolkit::writeLine(stolen == 0 ? "He was, however, greatly disappointed with his haul in this case!"
@@ -156,11 +154,11 @@ void cockyChatter() {
 void wandMischief() {
     if (!core::inHand(world::obj::WAND)) return;
     toolkit::endLine();
-    core::printTextEntry(15);
+    core::printTextEntry(world::text::WAND_MISCHIEF);
     toolkit::endLine();
     int victim = 0;
     do {
-        victim = platform::random(150) + 1;
+        victim = platform::random(world::OBJECT_COUNT - 1) + 1;
     } while (!core::inHand(victim));
     core::objects[victim].location = core::randomNearRoom();
 }

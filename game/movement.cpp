@@ -20,8 +20,6 @@ namespace bm::game {
 
 namespace {
 
-constexpr int SHORE = 19, IN_BOAT_AT_SHORE = 24, OUT_ON_THE_OARS = 25;
-constexpr int HUT_ENTRANCE = 41, HUT = 42;
 constexpr int HUT_WAIT_MS = 3000;
 
 void passage(int object, int16_t room, const char* closed) {
@@ -34,19 +32,19 @@ void passage(int object, int16_t room, const char* closed) {
 
 void randomDrop() {
     core::describeRoom = true;
-    core::printTextEntry(14);
+    core::printTextEntry(world::text::RANDOM_DROP);
     core::currentRoom = core::randomNearRoom();
 }
 
 void ladysBedroom() {
     toolkit::writeLine("Entering a lady's bedroom uninvited is not very polite !");
     toolkit::endLine();
-    core::currentRoom = 5;
+    core::currentRoom = world::room::LADYS_BEDROOM;
 }
 
 void rowOut() {
     if (parser::isPresent(world::obj::OARS)) {
-        core::currentRoom = OUT_ON_THE_OARS;
+        core::currentRoom = world::room::OPEN_LAKE;
     } else {
         toolkit::writeLine("You need some form of propulsion !");
     }
@@ -57,9 +55,9 @@ const std::array<core::Handler, 11> SPECIAL_EXITS = {
     nullptr,
     randomDrop,
     [] { toolkit::writeLine("You now regret never learning to swim!"); },
-    [] { passage(world::obj::ENTRANCE_DOOR, 2, "The door is closed!"); },
-    [] { passage(world::obj::TRAPDOOR, 9, "That's difficult with the trap door closed!"); },
-    [] { passage(world::obj::GATE, 13, "The gate is closed!"); },
+    [] { passage(world::obj::ENTRANCE_DOOR, world::room::ENTRANCE_HALL, "The door is closed!"); },
+    [] { passage(world::obj::TRAPDOOR, world::room::CELLAR, "That's difficult with the trap door closed!"); },
+    [] { passage(world::obj::GATE, world::room::WALLED_GARDEN, "The gate is closed!"); },
     ladysBedroom,
     [] { toolkit::writeLine("What do you think you are....a sugar glider ?"); },
     [] { toolkit::writeLine("You are already as far up the pine tree as you dare !"); },
@@ -82,36 +80,36 @@ void enterHut() {
     toolkit::endLine();
     toolkit::writeLine("Well...it wasn't really dangerous, was it !");
     toolkit::endLine();
-    core::rooms[core::currentRoom].exits[world::WEST] = HUT;
-    core::currentRoom = HUT;
+    core::rooms[core::currentRoom].exits[world::WEST] = world::room::HUT;
+    core::currentRoom = world::room::HUT;
     core::describeRoom = true;
 }
 
 void boardBoat() {
-    if (core::currentRoom != SHORE) {
+    if (core::currentRoom != world::room::SHORE) {
         toolkit::writeLine("You are already in it, dummy!");
         return;
     }
     toolkit::writeLine("You are now in the " + parser::nounText + ".");
-    core::currentRoom = IN_BOAT_AT_SHORE;
-    core::objects[world::obj::BOAT].location = IN_BOAT_AT_SHORE;
-    core::rooms[IN_BOAT_AT_SHORE].visited = 1;
+    core::currentRoom = world::room::IN_BOAT_AT_SHORE;
+    core::objects[world::obj::BOAT].location = world::room::IN_BOAT_AT_SHORE;
+    core::rooms[world::room::IN_BOAT_AT_SHORE].visited = 1;
 }
 
 // "enter" alone: the obvious entrance of a few rooms, or the boat at the shore.
 // Returns true when that already was the whole answer.
 bool enterObviousEntrance() {
     switch (core::currentRoom) {
-        case 1:
+        case world::room::FRONT_VERANDAH:
             goDirection(world::EAST);
             return true;
-        case HUT_ENTRANCE:
+        case world::room::HUT_ENTRANCE:
             goDirection(world::WEST);
             return true;
-        case 44:
+        case world::room::OUTSIDE_GARAGE:
             goDirection(world::SOUTH);
             return true;
-        case SHORE:
+        case world::room::SHORE:
             parser::prependWord("boat");
             return false;
         default:
@@ -120,13 +118,13 @@ bool enterObviousEntrance() {
 }
 
 void leaveBoat() {
-    if (core::currentRoom != IN_BOAT_AT_SHORE) {
+    if (core::currentRoom != world::room::IN_BOAT_AT_SHORE) {
         toolkit::writeLine("That would not be a wise move!");
         return;
     }
     toolkit::writeLine("You are now out of the boat.");
-    core::currentRoom = SHORE;
-    core::objects[world::obj::BOAT].location = SHORE;
+    core::currentRoom = world::room::SHORE;
+    core::objects[world::obj::BOAT].location = world::room::SHORE;
 }
 
 void leaveByTheOnlyWay() {
@@ -160,7 +158,7 @@ void goDirection(int direction) {
         core::currentRoom = e;
         if (core::inBoatRoom()) core::objects[world::obj::BOAT].location = core::currentRoom;
         core::describeRoom = true;
-    } else if (e >= -10) {
+    } else if (e >= world::special_exit::LAST) {
         SPECIAL_EXITS[-e]();
     }
 }
@@ -187,11 +185,11 @@ void enter() {
         case world::obj::MERMAID:
             toolkit::writeLine("This is not an X - rated game and a mermaid can't go weak in the knees !");
             break;
-        case 40:
+        case world::obj::PANTRY:
             toolkit::writeLine("It's not a walk-in pantry.");
             break;
-        case 55:
-        case 56:
+        case world::obj::UTE:
+        case world::obj::TRACTOR:
             toolkit::writeLine("This is not a German model !");
             break;
         default:
@@ -218,12 +216,12 @@ void go() {
     const int verb = parser::verbNumber;
     if (isDirection(verb)) {
         goDirection(verb);
-    } else if (verb == 11) {
+    } else if (verb == world::verb::ENTER) {
         enter();
-    } else if (verb == 12) {
+    } else if (verb == world::verb::EXIT) {
         leave();
-    } else if (verb == 22) {
-        core::runHandler(22);
+    } else if (verb == world::verb::FISH) {
+        core::runHandler(world::verb::FISH);
     } else {
         parser::notMakingSense();
     }

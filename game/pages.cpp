@@ -14,6 +14,7 @@
 #include "platform/platform.hpp"
 #include "platform/screen.hpp"
 #include "toolkit/windows.hpp"
+#include "world/ids.hpp"
 #include "world/records.hpp"
 #include "world/vocabulary.hpp"
 
@@ -33,8 +34,6 @@ constexpr std::array<std::string_view, 10> functionKeyLines{
     "F5    = Save Game   ", "F6    = Restore Game", "F7    = Restart Game", "Ctl-P = Game Plan   ",
     "Ctl-T = Castle Plan",  "F10   = Quit Game   ",
 };
-
-constexpr int ABOUT_TEXT = 30, GAME_PLAN = 28, CASTLE_PLAN = 29;
 
 std::string_view trimmed(std::string_view row) {
     const std::size_t first = row.find_first_not_of(' ');
@@ -106,7 +105,7 @@ void showFunctionKeyPanel() {
         return;
     }
     platform::Muted muted;
-    toolkit::openBox(0x70, FUNCTION_KEYS_TITLE, 12, PANEL_POS);
+    toolkit::openBox(world::attr::BLACK_ON_GREY, FUNCTION_KEYS_TITLE, 12, PANEL_POS);
     toolkit::writeAt(PANEL_SEPARATOR, 102);
     for (std::size_t i = 0; i < functionKeyLines.size(); ++i)
         toolkit::writeAt(functionKeyLines[i], panelLine(i));
@@ -123,7 +122,7 @@ void showInventoryPanel() {
         return;
     }
     platform::Muted muted;
-    toolkit::openBox(0x74, title, count + 3, PANEL_POS);
+    toolkit::openBox(world::attr::RED_ON_GREY, title, count + 3, PANEL_POS);
     for (std::size_t i = 0; i < names.size(); ++i)
         toolkit::writeAt(names[i], panelLine(i));
 }
@@ -136,7 +135,7 @@ void showTextScreen(uint8_t attr, int k) {
 }
 
 void showBlankPrompt() {
-    toolkit::openWindow(0x0F, 80, 25, 0);
+    toolkit::openWindow(world::attr::WHITE_ON_BLACK, 80, 25, 0);
     if (platform::plainMode()) {
         toolkit::writeOwnLine("C:>");
     } else {
@@ -150,9 +149,11 @@ void registerHelpKeys() {
     parser::setFunctionKey(toolkit::KEY_ESC, blankPromptKey);
     parser::setFunctionKey(toolkit::KEY_F1, functionKeyPanelKey);
     parser::setFunctionKey(toolkit::KEY_F2, inventoryPanelKey);
-    parser::setFunctionKey(toolkit::KEY_F4, textScreenKey<0x4F, ABOUT_TEXT>);
-    parser::setFunctionKey(toolkit::KEY_CTRL_P, textScreenKey<0x1B, GAME_PLAN>);
-    parser::setFunctionKey(toolkit::KEY_CTRL_T, textScreenKey<0x1B, CASTLE_PLAN>);
+    parser::setFunctionKey(toolkit::KEY_F4, textScreenKey<world::attr::WHITE_ON_RED, world::text::ABOUT>);
+    parser::setFunctionKey(toolkit::KEY_CTRL_P,
+                           textScreenKey<world::attr::CYAN_ON_BLUE, world::text::GAME_PLAN>);
+    parser::setFunctionKey(toolkit::KEY_CTRL_T,
+                           textScreenKey<world::attr::CYAN_ON_BLUE, world::text::CASTLE_PLAN>);
 }
 
 }  // namespace bm::game

@@ -14,8 +14,6 @@ namespace bm::game {
 
 namespace {
 
-constexpr int RADIO = world::obj::RADIO;
-constexpr int TURN_ON_RADIO = 102;
 constexpr int NOTE_MS = 90;
 
 // A note of the tune: note 1..12 from C to B, octave 0..8; note 0 is a rest.
@@ -60,7 +58,7 @@ void playJollyTune() {
 }
 
 void turnOnRadio() {
-    if (core::objects[RADIO].location == core::currentRoom) {
+    if (core::objects[world::obj::RADIO].location == core::currentRoom) {
         playJollyTune();
         toolkit::writeLine("The old radio plays this jolly tune, grinds to a halt and switches itself off!");
     } else {
@@ -68,6 +66,6 @@ void turnOnRadio() {
     }
 }
 
-void registerTunes() { core::setHandler(TURN_ON_RADIO, turnOnRadio); }
+void registerTunes() { core::setHandlers({{world::verb::TURN_ON_RADIO, turnOnRadio}}); }
 
 }  // namespace bm::game

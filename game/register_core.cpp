@@ -17,29 +17,35 @@ void step() {
 }
 
 void registerMovement() {
-    core::setHandler(world::NORTH, step<world::NORTH>);
-    core::setHandler(world::NORTHEAST, step<world::NORTHEAST>);
-    core::setHandler(world::EAST, step<world::EAST>);
-    core::setHandler(world::SOUTHEAST, step<world::SOUTHEAST>);
-    core::setHandler(world::SOUTH, step<world::SOUTH>);
-    core::setHandler(world::SOUTHWEST, step<world::SOUTHWEST>);
-    core::setHandler(world::WEST, step<world::WEST>);
-    core::setHandler(world::NORTHWEST, step<world::NORTHWEST>);
-    core::setHandler(world::UP, step<world::UP>);
-    core::setHandler(world::DOWN, step<world::DOWN>);
-    core::setHandler(11, enter);
-    core::setHandler(12, leave);
-    core::setHandler(18, go);
-    core::setHandler(37, row);
-    core::setHandler(66, swim);
+    namespace verb = world::verb;
+    core::setHandlers({
+        {verb::GO_NORTH, step<world::NORTH>},
+        {verb::GO_NORTHEAST, step<world::NORTHEAST>},
+        {verb::GO_EAST, step<world::EAST>},
+        {verb::GO_SOUTHEAST, step<world::SOUTHEAST>},
+        {verb::GO_SOUTH, step<world::SOUTH>},
+        {verb::GO_SOUTHWEST, step<world::SOUTHWEST>},
+        {verb::GO_WEST, step<world::WEST>},
+        {verb::GO_NORTHWEST, step<world::NORTHWEST>},
+        {verb::GO_UP, step<world::UP>},
+        {verb::GO_DOWN, step<world::DOWN>},
+        {verb::ENTER, enter},
+        {verb::EXIT, leave},
+        {verb::GO, go},
+        {verb::ROW, row},
+        {verb::SWIM, swim},
+    });
 }
 
 void registerLight() {
-    core::setHandler(19, switchLightOn);
-    core::setHandler(20, switchLightOff);
-    core::setHandler(52, strikeMatch);
-    core::setHandler(63, burn);
-    core::setHandler(72, blowOutMatch);
+    namespace verb = world::verb;
+    core::setHandlers({
+        {verb::SWITCH_LIGHT_ON, switchLightOn},
+        {verb::SWITCH_LIGHT_OFF, switchLightOff},
+        {verb::STRIKE, strikeMatch},
+        {verb::BURN, burn},
+        {verb::EXTINGUISH, blowOutMatch},
+    });
 }
 
 void registerEvents() {

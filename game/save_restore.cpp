@@ -35,13 +35,13 @@ bool saveExists(const std::string& file) {
 std::optional<world::WorldImage> readSave() {
     const std::string file = saveFile();
     if (!saveExists(file)) {
-        toolkit::messageBox(1, "No saved game to restore");
+        toolkit::messageBox(world::box::CLOSES, "No saved game to restore");
         return std::nullopt;
     }
     std::string reason;
     std::optional<world::WorldImage> saved = world::readImageFile(file, reason);
     if (!saved || world::findOutOfRange(*saved)) {
-        toolkit::messageBox(1, "The saved game is damaged");
+        toolkit::messageBox(world::box::CLOSES, "The saved game is damaged");
         return std::nullopt;
     }
     return saved;
@@ -57,7 +57,7 @@ bool restoreSavedGame() {
     // The creature that attacked is not in the restored world; an attack kept
     // across the restore would refuse every move with nothing left to fight.
     core::underAttack = false;
-    toolkit::messageBox(1, "Game restored successfully");
+    toolkit::messageBox(world::box::CLOSES, "Game restored successfully");
     core::rooms[core::currentRoom].visited = 0;
     core::describeRoom = true;
     platform::screen().clearWindow();
@@ -115,12 +115,12 @@ void saveGame() {
     player.location = core::currentRoom;
     player.size = core::safeCombination;
     if (world::writeSaveFile(saveFile(), world::encodeWorld(core::currentWorld()))) {
-        toolkit::messageBox(1, "Game saved successfully");
+        toolkit::messageBox(world::box::CLOSES, "Game saved successfully");
         return;
     }
     player.location = oldLocation;
     player.size = oldSize;
-    toolkit::messageBox(1, "* The game could not be saved *");
+    toolkit::messageBox(world::box::CLOSES, "* The game could not be saved *");
 }
 
 void restoreGame() { restoreSavedGame(); }
@@ -141,10 +141,13 @@ void quitGame() {
 }
 
 void registerSaveRestore() {
-    core::setHandler(47, restoreVerb);
-    core::setHandler(48, saveVerb);
-    core::setHandler(87, restartGame);
-    core::setHandler(99, quitGame);
+    namespace verb = world::verb;
+    core::setHandlers({
+        {verb::RESTORE, restoreVerb},
+        {verb::SAVE, saveVerb},
+        {verb::RESTART, restartGame},
+        {verb::QUIT, quitGame},
+    });
     parser::setFunctionKey(toolkit::KEY_F5, saveKey);
     parser::setFunctionKey(toolkit::KEY_F6, restoreKey);
     parser::setFunctionKey(toolkit::KEY_F7, restartKey);

@@ -30,9 +30,9 @@ constexpr platform::Rect MAIN_WINDOW{2, 3, 80, 24};
 constexpr platform::Rect TITLE_WINDOW{1, 1, 80, 24};
 constexpr platform::Rect GAME_AREA{1, 3, 80, 24};
 
-constexpr uint8_t STATUS_ATTR = 116;
-constexpr uint8_t MAIN_ATTR = 30;
-constexpr uint8_t TITLE_ATTR = 116;
+constexpr uint8_t STATUS_ATTR = world::attr::RED_ON_GREY;
+constexpr uint8_t MAIN_ATTR = world::attr::YELLOW_ON_BLUE;
+constexpr uint8_t TITLE_ATTR = world::attr::RED_ON_GREY;
 
 constexpr toolkit::ScreenPos MAIN_WINDOW_POS = 102;
 constexpr int MAIN_WINDOW_WIDTH = 79;
@@ -40,7 +40,10 @@ constexpr int MAIN_WINDOW_HEIGHT = 22;
 
 // The verbs that still work while a creature attacks: leave, look, examine,
 // go, kill, restore, save, restart, quit.
-constexpr std::array<int, 9> VERBS_UNDER_ATTACK = {12, 13, 16, 18, 38, 47, 48, 87, 99};
+constexpr std::array<int, 9> VERBS_UNDER_ATTACK = {
+    world::verb::EXIT,    world::verb::LOOK, world::verb::EXAMINE, world::verb::GO,   world::verb::KILL,
+    world::verb::RESTORE, world::verb::SAVE, world::verb::RESTART, world::verb::QUIT,
+};
 
 // Plain mode has no status window to show where a move led. When a movement
 // command took the player into another room and nothing at all was printed
@@ -143,11 +146,13 @@ void burnMatchDown() {
     core::objects[world::obj::MATCH].location = world::LOC_GONE;
 }
 
-// The tree and object 92 each stand in two rooms: they follow the player into
+// The tree and the lake each stand in two rooms: they follow the player into
 // whichever of the two the player is in.
 void placeTwoRoomObjects() {
-    core::objects[world::obj::TREE].location = core::currentRoom == 40 ? 40 : 18;
-    core::objects[92].location = core::currentRoom == 18 ? 18 : 19;
+    using world::room::PINE_TREE_FOOT, world::room::SHORE, world::room::UP_THE_PINE_TREE;
+    core::objects[world::obj::TREE].location =
+        core::currentRoom == UP_THE_PINE_TREE ? UP_THE_PINE_TREE : PINE_TREE_FOOT;
+    core::objects[world::obj::LAKE].location = core::currentRoom == PINE_TREE_FOOT ? PINE_TREE_FOOT : SHORE;
 }
 
 void drawEvent() {
@@ -228,7 +233,7 @@ void advanceTimers() {
     if (!core::commandOk) return;
     burnMatchDown();
     if (core::dogCalmTurns > 0) --core::dogCalmTurns;
-    if (core::currentRoom != 41) core::hutWarnings = 0;
+    if (core::currentRoom != world::room::HUT_ENTRANCE) core::hutWarnings = 0;
     placeTwoRoomObjects();
     drawEvent();
 }

@@ -6,6 +6,7 @@
 #include "parser/parser.hpp"
 #include "platform/platform.hpp"
 #include "toolkit/windows.hpp"
+#include "world/ids.hpp"
 
 namespace bm::parser {
 
@@ -26,8 +27,6 @@ constexpr const char* answers[] = {
     "We are not amused.....!  ",
 };
 
-constexpr int MERMAID_TEXT = 23;
-
 }  // namespace
 
 void buildBadWordList() { badWords = world::badWordList(); }
@@ -36,7 +35,7 @@ bool containsBadLanguage(const std::string& line) { return badWords.foundIn(line
 
 void answerBadLanguage() {
     if (commandLine.find("mermaid") != std::string::npos) {
-        core::printTextEntry(MERMAID_TEXT);
+        core::printTextEntry(world::text::MERMAID_REFUSES);
         return;
     }
     platform::reseedRandom();

@@ -31,13 +31,10 @@ struct ParticleVerb {
     int16_t verb;
 };
 constexpr ParticleVerb particleVerbs[] = {
-    {world::particle::ON, "turn on", 19},
-    {world::particle::IN, "enter", 11},
-    {world::particle::OUT, "exit", 12},
+    {world::particle::ON, "turn on", world::verb::SWITCH_LIGHT_ON},
+    {world::particle::IN, "enter", world::verb::ENTER},
+    {world::particle::OUT, "exit", world::verb::EXIT},
 };
-
-constexpr int16_t VERB_TAKE = 14;
-constexpr int16_t VERB_DROP = 15;
 
 // The what-prompt opens two empty lines near the top of the main window and
 // asks on its last line.
@@ -86,7 +83,7 @@ void takeVerbAsObject() {
 }
 
 void takeEverything() {
-    if (verbNumber == VERB_TAKE || verbNumber == VERB_DROP) {
+    if (verbNumber == world::verb::TAKE || verbNumber == world::verb::DROP) {
         objectNumber = ALL_OBJECTS;
         return;
     }

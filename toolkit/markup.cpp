@@ -6,6 +6,7 @@
 
 #include "platform/screen.hpp"
 #include "toolkit/windows.hpp"
+#include "world/ids.hpp"
 
 namespace bm::toolkit {
 
@@ -132,13 +133,13 @@ void drawFrame(int width, int height, ScreenPos p) {
 }
 
 void highlightOn() {
-    swapAttr(0x1B, 0x1E);
-    swapAttr(0x70, 0x30);
+    swapAttr(world::attr::CYAN_ON_BLUE, world::attr::YELLOW_ON_BLUE);
+    swapAttr(world::attr::BLACK_ON_GREY, world::attr::BLACK_ON_CYAN);
 }
 
 void highlightOff() {
-    swapAttr(0x1E, 0x1B);
-    swapAttr(0x30, 0x70);
+    swapAttr(world::attr::YELLOW_ON_BLUE, world::attr::CYAN_ON_BLUE);
+    swapAttr(world::attr::BLACK_ON_CYAN, world::attr::BLACK_ON_GREY);
 }
 
 }  // namespace bm::toolkit

@@ -7,6 +7,7 @@
 
 #include "platform/platform.hpp"
 #include "platform/screen.hpp"
+#include "world/ids.hpp"
 
 namespace bm::toolkit {
 
@@ -65,7 +66,9 @@ void returnTo(const TextWindow& w) {
 
 bool popupOpen() { return windows.size() > 1; }
 
-uint8_t alarmOr(std::string_view text, uint8_t attr) { return !text.empty() && text[0] == '*' ? 0x4F : attr; }
+uint8_t alarmOr(std::string_view text, uint8_t attr) {
+    return !text.empty() && text[0] == '*' ? world::attr::WHITE_ON_RED : attr;
+}
 
 }  // namespace
 
@@ -152,19 +155,19 @@ void messageBox(int kind, std::string_view text) {
         platform::delay(MESSAGE_MS);  // the same time passes as on the full screen
         return;
     }
-    openCentredBox(alarmOr(text, 0x0E), text, 1);
+    openCentredBox(alarmOr(text, world::attr::YELLOW_ON_BLACK), text, 1);
     platform::delay(MESSAGE_MS);
     switch (kind) {
-        case 0:
+        case world::box::STAYS:
             popWindow();
             break;
-        case 1:
+        case world::box::CLOSES:
             closeWindow();
             break;
-        case 2:
+        case world::box::PENDING:
             leavePending();
             break;
-        case 3:
+        case world::box::WAITS_FOR_KEY:
             readKey(keys({KEY_BACKSPACE, KEY_ENTER, KEY_ESC, ' '}));
             closeWindow();
             break;
@@ -182,7 +185,7 @@ uint8_t askKey(std::string_view text, const KeySet& allowed) {
         const uint8_t first = line.empty() ? KEY_ESC : static_cast<uint8_t>(line[0]);
         return answers.test(first) ? first : KEY_ESC;
     }
-    openCentredBox(alarmOr(text, 0x70), text, 1);
+    openCentredBox(alarmOr(text, world::attr::BLACK_ON_GREY), text, 1);
     const std::size_t question = text.find('?');
     const int k = question == std::string_view::npos ? 0 : static_cast<int>(question) + 1;
     gotoPos(static_cast<ScreenPos>(k * 100 + 201));

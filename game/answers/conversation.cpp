@@ -63,7 +63,7 @@ const std::array<ObjectAnswers, 12> answersByObject = {{
      {"That could be a real tangled up conversation....", "That could be a real tangled up conversation....",
       "The octopus is very slimey to touch.",
       "The octopus sticks a couple of tentacles in its ears...you bully !"}},
-    {93, {nullptr, nullptr, nullptr, "They are unimpressed......"}},  // a group of creatures
+    {obj::KANGAROOS, {nullptr, nullptr, nullptr, "They are unimpressed......"}},
     {obj::FROG,
      {"Sh.. next you'll probably try to kiss me !",
       "Sh.. next you'll probably try to kiss me to get an answer !",
@@ -163,10 +163,13 @@ void feel() {
 }
 
 void registerConversation() {
-    core::setHandler(39, talkTo);
-    core::setHandler(95, askAbout);
-    core::setHandler(96, feel);
-    core::setHandler(93, shoutAt);
+    namespace verb = world::verb;
+    core::setHandlers({
+        {verb::TALK, talkTo},
+        {verb::ASK, askAbout},
+        {verb::FEEL, feel},
+        {verb::SHOUT, shoutAt},
+    });
 }
 
 }  // namespace bm::game

@@ -6,6 +6,7 @@
 #include "game/turn_loop.hpp"
 #include "game/verbs/combat.hpp"
 #include "game/verbs/fishing.hpp"
+#include "world/ids.hpp"
 
 namespace bm::game {
 
@@ -15,17 +16,20 @@ void registerResponses() {
     registerStockAnswers();
     registerConversation();
     registerSenses();
-    core::setHandler(38, kill);
-    core::setHandler(94, stab);
-    core::setHandler(46, die);
-    core::setHandler(22, fish);
-    core::setHandler(26, pat);
-    core::setHandler(49, ringBell);
-    core::setHandler(21, flush);
-    core::setHandler(86, sit);
-    core::setHandler(35, waitTurn);
-    core::setHandler(81, clean);
-    core::setHandler(80, rudeAct);
+    namespace verb = world::verb;
+    core::setHandlers({
+        {verb::KILL, kill},
+        {verb::STAB, stab},
+        {verb::DIE, die},
+        {verb::FISH, fish},
+        {verb::PAT, pat},
+        {verb::RING_DOORBELL, ringBell},
+        {verb::FLUSH, flush},
+        {verb::SIT, sit},
+        {verb::WAIT, waitTurn},
+        {verb::CLEAN, clean},
+        {verb::WANK, rudeAct},
+    });
 }
 
 }  // namespace bm::game

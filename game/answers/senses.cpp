@@ -22,17 +22,6 @@ using core::objects;
 using parser::nounText;
 namespace obj = world::obj;
 
-constexpr int FUSTY_ROOM = 2;  // where the air smells musty
-constexpr int AIR = 126;
-constexpr int BIRD_CAGE = 100;
-constexpr int BOUQUET = 104;  // something with a wonderful bouquet
-constexpr int FISHY_THING = 122;
-constexpr int LEMON = 53;
-constexpr int EXOTIC_PLANTS = 83;
-constexpr int SOCKS = 71;
-constexpr int DIRTY_DISHES = 73;
-constexpr int COMMON_SENSE = 85;
-
 // An answer by object: its line (nullptr: none of its own), then its effect.
 struct SenseAnswer {
     int object;
@@ -43,7 +32,7 @@ struct SenseAnswer {
 void useUp(int n) { objects[n].location = world::LOC_GONE; }
 
 void calmDog() { core::dogCalmTurns = 7; }
-void octopusKiss() { deathSequence(22); }
+void octopusKiss() { deathSequence(world::text::OCTOPUS_KISS); }
 
 const SenseAnswer kissAnswers[] = {
     {obj::FISH, "Gosh....that was just like kissing a wet fish !", nullptr},
@@ -65,14 +54,14 @@ void drinkWine() {
     objects[obj::EMPTY_BOTTLE].location = world::LOC_CARRIED;
 }
 
-void drinkPotion() { deathSequence(0); }
+void drinkPotion() { deathSequence(world::text::NONE); }
 void drinkBrandy() { useUp(obj::BRANDY); }
 
 // Open or closed, the King's Scotch is fatal after a pause.
 void drinkScotch() {
     if (objects[obj::HOARD].open != 0) toolkit::writeLine("Drinking the King's Scotch is a DEADLY sin !");
     platform::delay(3000);
-    deathSequence(27);
+    deathSequence(world::text::KINGS_SCOTCH);
 }
 
 const SenseAnswer drinkAnswers[] = {
@@ -90,8 +79,8 @@ void smellDunny() {
 }
 
 void smellAir() {
-    toolkit::writeLine(core::currentRoom == FUSTY_ROOM ? "The air in here smells musty."
-                                                       : "Smells like air...");
+    toolkit::writeLine(core::currentRoom == world::room::ENTRANCE_HALL ? "The air in here smells musty."
+                                                                       : "Smells like air...");
 }
 
 const SenseAnswer smellAnswers[] = {
@@ -103,14 +92,14 @@ const SenseAnswer smellAnswers[] = {
     {obj::MERMAID, "That's odd, the lower half of this woman smells like fish.", nullptr},
     {obj::BRANDY, "An OK Bouquet for a Duck Brand Brandy !", nullptr},
     {obj::DUNNY, nullptr, smellDunny},
-    {SOCKS, ".........that's off !!!!", nullptr},
-    {DIRTY_DISHES, "They smell of slightly rotten food.", nullptr},
-    {EXOTIC_PLANTS, "The smell of non-existent exotic plants isn't very exotic !", nullptr},
+    {obj::SOCKS, ".........that's off !!!!", nullptr},
+    {obj::DIRTY_DISHES, "They smell of slightly rotten food.", nullptr},
+    {obj::SIGN, "The smell of non-existent exotic plants isn't very exotic !", nullptr},
     {obj::OCTOPUS, "Who ever heard of sniffing octopus ?", nullptr},
-    {BIRD_CAGE, "Just like the bottom of a bird-cage !", nullptr},
-    {BOUQUET, "Ahh...what a wonderful bouquet !", nullptr},
-    {FISHY_THING, "Yuk....poor bloody fish !", nullptr},
-    {AIR, nullptr, smellAir},
+    {obj::CAGE, "Just like the bottom of a bird-cage !", nullptr},
+    {obj::ROSES, "Ahh...what a wonderful bouquet !", nullptr},
+    {obj::BERLEY, "Yuk....poor bloody fish !", nullptr},
+    {obj::AIR, nullptr, smellAir},
 };
 
 const SenseAnswer tasteAnswers[] = {
@@ -124,18 +113,18 @@ const SenseAnswer tasteAnswers[] = {
     {obj::MERMAID, "That's odd, the lower half of this woman tastes like tuna.", nullptr},
     {obj::BRANDY, "Tastes just like you would expect from a Duck Brand Brandy !", nullptr},
     {obj::TAHINI, "Tastes just like real Tahini from Lebanon", nullptr},
-    {LEMON, "A particularly tasteless lemon...you could say a lemon of a lemon !", nullptr},
-    {EXOTIC_PLANTS, "To taste non-existent exotic plants is slightly eccentric !", nullptr},
+    {obj::LEMON, "A particularly tasteless lemon...you could say a lemon of a lemon !", nullptr},
+    {obj::SIGN, "To taste non-existent exotic plants is slightly eccentric !", nullptr},
     {obj::OCTOPUS, "Who ever heard of trying raw octopus.....yuk !?!", nullptr},
-    {BIRD_CAGE, "Just like the bottom of a bird-cage !", nullptr},
+    {obj::CAGE, "Just like the bottom of a bird-cage !", nullptr},
     {obj::FROG, "That's tasteless ! This frog is rather attached to his legs....", nullptr},
-    {FISHY_THING, "Yuk....absolutely vile !", nullptr},
+    {obj::BERLEY, "Yuk....absolutely vile !", nullptr},
 };
 
 void eatWorms() { useUp(obj::WORMS); }
 void eatDogFood() { useUp(obj::DOG_FOOD); }
 void eatTahini() { useUp(obj::TAHINI); }
-void eatMermaid() { core::printTextEntry(23); }
+void eatMermaid() { core::printTextEntry(world::text::MERMAID_REFUSES); }
 
 const SenseAnswer eatAnswers[] = {
     {obj::WINE, "Close, but wrong method of consumption !", nullptr},
@@ -150,8 +139,8 @@ const SenseAnswer eatAnswers[] = {
     {obj::FISH, "No way...you never did like sashimi !", nullptr},
     {obj::OCTOPUS, "No way...you never did like sashimi !", nullptr},
     {obj::TAHINI, "Yuck...you hope to God it'll come out better than it went in !", eatTahini},
-    {LEMON, "This lemon has been squeezed dry, and is beyond consumption.", nullptr},
-    {COMMON_SENSE, "You would !", nullptr},
+    {obj::LEMON, "This lemon has been squeezed dry, and is beyond consumption.", nullptr},
+    {obj::COMMON_SENSE, "You would !", nullptr},
     {obj::COCKY, "Boil for 3 days with 2 rocks, throw parrot away and eat rocks...not worth it!", nullptr},
     {obj::FROG, "You don't have the heart to rip the frog's legs off...and let him go.", frogHopsAway},
 };
@@ -211,11 +200,14 @@ void eat() {
 }
 
 void registerSenses() {
-    core::setHandler(60, kiss);
-    core::setHandler(41, drink);
-    core::setHandler(62, smell);
-    core::setHandler(97, taste);
-    core::setHandler(61, eat);
+    namespace verb = world::verb;
+    core::setHandlers({
+        {verb::KISS, kiss},
+        {verb::DRINK, drink},
+        {verb::SMELL, smell},
+        {verb::TASTE, taste},
+        {verb::EAT, eat},
+    });
 }
 
 }  // namespace bm::game

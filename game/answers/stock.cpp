@@ -9,6 +9,7 @@
 #include "parser/parser.hpp"
 #include "platform/platform.hpp"
 #include "toolkit/windows.hpp"
+#include "world/ids.hpp"
 
 namespace bm::game {
 namespace {
@@ -19,18 +20,19 @@ struct FixedAnswer {
 };
 
 const std::array<FixedAnswer, 10> fixedAnswers = {{
-    {65, {"Please use directions, (eg \" go west\" or \"walk north\" or \"south\" or just \"s\")."}},
-    {73, {"Please press F1 for HELP !"}},
-    {76, {"YOU swear.....not me, I'm a very well behaved little computer !"}},
-    {79, {"Another turn wasted !"}},
-    {84, {"You listen very carefully but hear nothing unusual."}},
-    {85, {"because because !!!"}},
-    {88, {"What do you think you're playing...... Zork ?"}},
-    {91, {"If you say so....!"}},
-    {100,
+    {world::verb::GO_TO,
+     {"Please use directions, (eg \" go west\" or \"walk north\" or \"south\" or just \"s\")."}},
+    {world::verb::HELP, {"Please press F1 for HELP !"}},
+    {world::verb::SWEAR, {"YOU swear.....not me, I'm a very well behaved little computer !"}},
+    {world::verb::TURN, {"Another turn wasted !"}},
+    {world::verb::LISTEN, {"You listen very carefully but hear nothing unusual."}},
+    {world::verb::BECAUSE, {"because because !!!"}},
+    {world::verb::AGAIN, {"What do you think you're playing...... Zork ?"}},
+    {world::verb::GOOD, {"If you say so....!"}},
+    {world::verb::FART,
      {"A vile brown cloud slowly detatches itself from your body and wafts slowly,",
       "away, nauseating everyone and everything in its path. Phoooeeyyy!"}},
-    {98,
+    {world::verb::ABOUT,
      {"BRINDLEMOOR version 1.0 (c) 2026",
       "A text adventure in ZILLABONG, Australia, written by the BRINDLEMOOR team."}},
 }};
@@ -42,45 +44,49 @@ struct RandomAnswer {
 };
 
 const std::array<RandomAnswer, 16> randomAnswers = {{
-    {27,
+    {world::verb::CHEAT,
      2,
      {"I don't think cheating is the aim of this game !",
       "Good try....but cheating doesn't work in this game !"}},
-    {40, 2, {"Hi", "Hello"}},
-    {45, 2, {"That's quite alright!", "You're welcome!"}},
-    {64, 2, {"No one can hear your knocking.......", "Knock....Knock............"}},
-    {67, 2, {"Don't be so agreable !", "That's short for \"okey dokey\", isn't it ?"}},
-    {69,
+    {world::verb::HELLO, 2, {"Hi", "Hello"}},
+    {world::verb::THANK_YOU, 2, {"That's quite alright!", "You're welcome!"}},
+    {world::verb::KNOCK, 2, {"No one can hear your knocking.......", "Knock....Knock............"}},
+    {world::verb::OK, 2, {"Don't be so agreable !", "That's short for \"okey dokey\", isn't it ?"}},
+    {world::verb::WHOS_THERE,
      2,
      {"This is an Irish knock-knock joke.....you start !",
       "A ghost....at most....not your host.....get lost !"}},
-    {70, 2, {"It's good to see you're still smiling !", "Wipe that silly grin off your face !"}},
-    {82, 2, {"Because !", "Why not ?"}},
-    {89, 2, {"Happy little vegemite aren't you !", "Ha,ha,ha,ha,ha,ha,ha,ha....ha !"}},
-    {71,
+    {world::verb::SMILE,
+     2,
+     {"It's good to see you're still smiling !", "Wipe that silly grin off your face !"}},
+    {world::verb::WHY, 2, {"Because !", "Why not ?"}},
+    {world::verb::LAUGH, 2, {"Happy little vegemite aren't you !", "Ha,ha,ha,ha,ha,ha,ha,ha....ha !"}},
+    {world::verb::WHOSE_THERE,
      3,
      {"I know what you mean, but I'm afraid you've spelt it incorrectly!",
       "Thats knot how ewe spell it, wog!", "Spelling never was your fort\x82, was it."}},  // é
-    {77,
+    {world::verb::SCHEISSE,
      3,
      {"Dieser Computer versteht kein Deutsch !",
       "Das ist aber nicht sehr h\x94"
       "flich !",                                        // ö
       "H\x94r auf zu fluchen Du dummes Arschloch !"}},  // ö
-    {78, 3, {"Ta gueule !", "Je t'aime aussi !", "Pardon, mais je ne comprend pas !"}},
-    {90,
+    {world::verb::MERDE, 3, {"Ta gueule !", "Je t'aime aussi !", "Pardon, mais je ne comprend pas !"}},
+    {world::verb::SLEEP,
      3,
      {"That's not necessary, get on with the game !", "Lazy bastard, aren't you.",
       "Laying down on the job is not recommended."}},
-    {92,
+    {world::verb::PRAY,
      3,
      {"Come off it, HE will not help you here !", "Sorry, outside help is not allowed !",
       "Turning religious now just because you want help is not very sincere !"}},
-    {101,
+    {world::verb::OL,
      3,
      {"You are obviously an avid user of the Quarrabin BBS !", "Hi Dorrin !",
       "What do you mean \"ol\" ? A bit esoteric don't you think ?"}},
-    {83, 4, {"That's not very polite !", "Perhaps some ENO might help !", "Very basic !", "Shame, shame !"}},
+    {world::verb::BURP,
+     4,
+     {"That's not very polite !", "Perhaps some ENO might help !", "Very basic !", "Shame, shame !"}},
 }};
 
 constexpr int YES_NO_DRAWS = 8;
@@ -106,13 +112,13 @@ void godsDislikeNo() {
 }
 
 const std::array<YesNoAnswers, 2> yesNoAnswers = {{
-    {VERB_YES,
+    {world::verb::YES,
      {"At least you have a positive attitude!", "That's what I like to hear!",
       "Agreable little bastard, aren't you!",
       "The question was rhetorical, or is that too big a word for you?", "Are you sure?",
       "I once knew a girl who used to say that! (long time ago though)", "", "Really?"},
      godsDislikeYes},
-    {VERB_NO,
+    {world::verb::NO,
      {"Don't be so negative!", "No one ever refused me before !", "Can't change your mind, can I ?",
       "The question was rhetorical, or is that too big a word for you?", "Are you sure?",
       "Damn, that's what all you girls say.....!", "", "Really?"},
@@ -158,8 +164,8 @@ void answerYesNo(int verb, int draw) {
         toolkit::writeLine(row->byDraw[draw]);
 }
 
-void yes() { answerYesNo(VERB_YES, platform::random(YES_NO_DRAWS)); }
-void no() { answerYesNo(VERB_NO, platform::random(YES_NO_DRAWS)); }
+void yes() { answerYesNo(world::verb::YES, platform::random(YES_NO_DRAWS)); }
+void no() { answerYesNo(world::verb::NO, platform::random(YES_NO_DRAWS)); }
 
 void vomit() {
     toolkit::writeLine("Youeeeeeeeeeeaaaaaaaaaach.....ch....ch...ttthhhh...!");
@@ -192,10 +198,13 @@ void registerStockAnswers() {
         core::setHandler(row.verb, fixedAnswer);
     for (const RandomAnswer& row : randomAnswers)
         core::setHandler(row.verb, randomAnswer);
-    core::setHandler(VERB_YES, yes);
-    core::setHandler(VERB_NO, no);
-    core::setHandler(75, vomit);
-    core::setHandler(74, yodel);
+    namespace verb = world::verb;
+    core::setHandlers({
+        {verb::YES, yes},
+        {verb::NO, no},
+        {verb::VOMIT, vomit},
+        {verb::SING, yodel},
+    });
 }
 
 }  // namespace bm::game

@@ -4,8 +4,6 @@
 
 namespace bm::game {
 
-inline constexpr int VERB_YES = 33, VERB_NO = 34;
-
 // Answers parser::verbNumber with its fixed line or lines.
 void fixedAnswer();
 
@@ -14,7 +12,7 @@ void fixedAnswer();
 void randomAnswer();
 void answerForDraw(int verb, int draw);
 
-// "yes" (33) and "no" (34) by a Random(8) draw; draw 6 angers the Gods.
+// "yes" and "no" by a Random(8) draw; draw 6 angers the Gods.
 void answerYesNo(int verb, int draw);
 void yes();
 void no();

@@ -10,7 +10,7 @@ void wear();
 void takeOff();
 void give();
 void feed();
-void deathSequence(int k);  // k: text entry printed first, 0 for none
+void deathSequence(int k);  // k: text entry printed first, or world::text::NONE
 
 // Looking and examining.
 void look();

@@ -20,7 +20,6 @@ namespace {
 using core::objects;
 namespace obj = world::obj;
 
-constexpr int DEATH_ROOM = 36;
 constexpr int EXCHANGE_DRAWS = 14;
 
 enum class Outcome { nearMiss, playerWins, creatureWins, fightOn };
@@ -42,8 +41,8 @@ struct Fighter {
 
 const std::array<Fighter, 4> fighters = {{
     {obj::SNAKE,
-     35,
-     36,
+     world::text::SNAKE_FIGHTS,
+     world::text::SNAKE_WINS,
      {
          "As you try to kill the snake you stumble and almost get bitten.",
          "You deal the snake a decisive blow and it slithers out of reach.",
@@ -61,8 +60,8 @@ const std::array<Fighter, 4> fighters = {{
          "This snake is very agitated and venomous and keeps striking at you !",
      }},
     {obj::RAT,
-     37,
-     38,
+     world::text::RAT_FIGHTS,
+     world::text::RAT_WINS,
      {
          "As you try to kill the rat you stumble and almost get bitten.",
          "You deal the rat a decisive blow and it runs out of reach.",
@@ -80,8 +79,8 @@ const std::array<Fighter, 4> fighters = {{
          "You manage to hit the rat but it attacks you with renewed ferocity !",
      }},
     {obj::SHARK,
-     39,
-     40,
+     world::text::SHARK_FIGHTS,
+     world::text::SHARK_WINS,
      {
          "As you try to attack the shark you almost fall out of the boat.",
          "You give the shark a monstrous headache with the oar, and it disappears.",
@@ -99,8 +98,8 @@ const std::array<Fighter, 4> fighters = {{
          "You manage to gouge one of the shark's eyes out but that doesn't stop him !",
      }},
     {obj::WASP,
-     41,
-     42,
+     world::text::WASP_FIGHTS,
+     world::text::WASP_WINS,
      {
          "As you try to flatten the wasp you realise that wasp stings can be lethal !",
          "You manage to scare the wasp away.(Geez you can scream !)",
@@ -132,13 +131,13 @@ void endFight(int creature) {
     core::underAttack = false;
 }
 
-void killDog() { deathSequence(24); }
+void killDog() { deathSequence(world::text::DOG_ATTACKED); }
 
 void killWoman() { toolkit::writeLine("Killing this old woman is not in your power !"); }
 
 // The wizard's end costs the orchids, and the blast carries the player east.
 void killWizard() {
-    core::printTextEntry(25);
+    core::printTextEntry(world::text::WIZARD_ATTACKED);
     objects[obj::ORCHIDS].location = world::LOC_GONE;
     goDirection(world::EAST);
 }
@@ -227,13 +226,13 @@ void stab() {
         toolkit::writeLine("This dagger is not suited to such violent action !");
 }
 
-void die() { deathSequence(0); }
+void die() { deathSequence(world::text::NONE); }
 
 // The game goes on in the death room with nothing but the empty potion
 // bottle; worn flags, the timers and the attack are left as they are.
 void deathSequence(int k) {
-    if (k > 0) core::printTextEntry(k);
-    core::currentRoom = DEATH_ROOM;
+    if (k != world::text::NONE) core::printTextEntry(k);
+    core::currentRoom = world::room::DEATH_ROOM;
     for (int i = 1; i < world::OBJECT_COUNT; ++i)
         objects[i].location = world::LOC_GONE;
     objects[obj::EMPTY_POTION_BOTTLE].location = world::LOC_CARRIED;

@@ -20,16 +20,9 @@ using core::currentRoom;
 using core::objects;
 namespace obj = world::obj;
 
-constexpr int SHORE = 19;
-constexpr int FISHING_SPOT = 28;  // the one boat room where the fish bites
-constexpr int LOO = 8;
-constexpr int BBQ_ROOM = 12;
-constexpr int HOUSE_ROOM = 6;
-
-// Landing the fish takes all of it: the net, the fishoil, the readable piece
-// (object 12, named by the world), the worms, the box and the crystal ball.
-constexpr int READABLE_GEAR = 12;
-constexpr std::array<int, 6> fishingGear = {obj::NET,   obj::VIAL, READABLE_GEAR,
+// Landing the fish takes all of it: the net, the fishoil, the licence, the
+// worms, the box and the crystal ball.
+constexpr std::array<int, 6> fishingGear = {obj::NET,   obj::VIAL, obj::LICENCE,
                                             obj::WORMS, obj::BOX,  obj::CRYSTAL_BALL};
 
 // Several of these end in spaces, and the spaces are printed.
@@ -73,7 +66,7 @@ void fishTheSpot() {
 
 void patDog() {
     if (objects[obj::DOG_FOOD].location == world::LOC_GONE) {
-        core::printTextEntry(16);
+        core::printTextEntry(world::text::DOG_PATTED);
         core::dogCalmTurns = 3;
     } else {
         toolkit::writeLine("This dog doesn't fancy being patted by you although your hand looks appetizing!");
@@ -83,7 +76,7 @@ void patDog() {
 }  // namespace
 
 void fish() {
-    if (currentRoom != SHORE && !core::inBoatRoom()) {
+    if (currentRoom != world::room::SHORE && !core::inBoatRoom()) {
         toolkit::writeLine("This isn't a good spot for fishing!");
         return;
     }
@@ -91,7 +84,8 @@ void fish() {
         toolkit::writeLine("You're not equipped for fishing !");
         return;
     }
-    if (currentRoom == FISHING_SPOT && gearAtHand()) {
+    // The one boat room where the fish bites.
+    if (currentRoom == world::room::FISHING_SPOT && gearAtHand()) {
         fishTheSpot();
         return;
     }
@@ -144,22 +138,23 @@ void flush() {
 }
 
 void sit() {
-    toolkit::writeLine(currentRoom == LOO ? "Sitting on the toot is not recommended."
-                                          : "Don't waste your time sitting on your arse, keep adventuring !");
+    toolkit::writeLine(currentRoom == world::room::LOO
+                           ? "Sitting on the toot is not recommended."
+                           : "Don't waste your time sitting on your arse, keep adventuring !");
 }
 
 void waitTurn() {
     if (core::inBoatRoom()) toolkit::writeLine("Patience makes a good fisherman!");
-    toolkit::writeLine(currentRoom == LOO ? "Hurry up, someone else might want to use the loo !"
-                                          : "Time passes!");
+    toolkit::writeLine(currentRoom == world::room::LOO ? "Hurry up, someone else might want to use the loo !"
+                                                       : "Time passes!");
 }
 
 void clean() {
     if (core::inBoatRoom())
         toolkit::writeLine("Stop cleaning the boat, it isn't even yours.....!");
-    else if (currentRoom == BBQ_ROOM)
+    else if (currentRoom == world::room::BARBIE_LAWN)
         toolkit::writeLine("Grand gesture but really quite wasted on this BBQ !");
-    else if (currentRoom == HOUSE_ROOM)
+    else if (currentRoom == world::room::KITCHEN)
         toolkit::writeLine("We're a good little house-keeper, aren't we ?");
     else
         toolkit::writeLine("That's good clean fun !");

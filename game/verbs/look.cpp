@@ -27,9 +27,6 @@ using parser::lastMatch;
 using parser::nounText;
 using world::WordKind;
 
-constexpr int HUT_CURTAIN = 97;
-constexpr int BEDROOM = 5;  // the diary tells of the bed here
-
 struct LookParticle {
     int particle;
     void (*action)();
@@ -69,7 +66,7 @@ enum class Need {
 };
 
 // One row of the reading table: the answer is `line`, or else text entry
-// `entry`, or else (entry 0) the object's own text.
+// `entry`, or else (no entry) the object's own text.
 struct Reading {
     int object;
     Need need;
@@ -79,23 +76,25 @@ struct Reading {
 };
 
 const std::array readings{
-    Reading{obj::BINOCULARS, Need::held, 0, 0, "Everything you look at suddenly seems to be much closer!"},
-    Reading{12, Need::held, 0, 2, {}},
-    Reading{obj::CRYSTAL_BALL, Need::held, 0, 1, {}},
-    Reading{obj::SCROLL, Need::held, 0, 0, {}},
-    Reading{obj::TRUNK, Need::always, 0, 0, "That is not possible, this trunk is definitely closed!"},
-    Reading{obj::MIRROR, Need::capeWorn, 0, 0, "You can't see yourself in the mirror!"},
-    Reading{obj::MIRROR, Need::capeNotWorn, 0, 0,
+    Reading{obj::BINOCULARS, Need::held, 0, world::text::NONE,
+            "Everything you look at suddenly seems to be much closer!"},
+    Reading{obj::LICENCE, Need::held, 0, world::text::LICENCE, {}},
+    Reading{obj::CRYSTAL_BALL, Need::held, 0, world::text::CRYSTAL_BALL, {}},
+    Reading{obj::SCROLL, Need::held, 0, world::text::NONE, {}},
+    Reading{obj::TRUNK, Need::always, 0, world::text::NONE,
+            "That is not possible, this trunk is definitely closed!"},
+    Reading{obj::MIRROR, Need::capeWorn, 0, world::text::NONE, "You can't see yourself in the mirror!"},
+    Reading{obj::MIRROR, Need::capeNotWorn, 0, world::text::NONE,
             "The face of a very handsome adventurer is reflected in the mirror !"},
-    Reading{obj::DIARY, Need::held, 0, 11, {}},
-    Reading{88, Need::held, 0, 19, {}},
-    Reading{112, Need::inRoomOrHeld, 43, 31, {}},
-    Reading{113, Need::held, 0, 32, {}},
-    Reading{114, Need::held, 0, 33, {}},
-    Reading{obj::MAG, Need::held, 0, 34, {}},
-    Reading{132, Need::held, 0, 44, {}},
-    Reading{134, Need::inRoomOnly, 22, 46, {}},
-    Reading{141, Need::held, 0, 48, {}},
+    Reading{obj::DIARY, Need::held, 0, world::text::DIARY, {}},
+    Reading{obj::POSTCARD, Need::held, 0, world::text::POSTCARD, {}},
+    Reading{obj::SIGNPOST, Need::inRoomOrHeld, world::room::CROSSROADS, world::text::SIGNPOST, {}},
+    Reading{obj::SCRAP_OF_PAPER, Need::held, 0, world::text::SCRAP_OF_PAPER, {}},
+    Reading{obj::NEWSPAPER, Need::held, 0, world::text::NEWSPAPER, {}},
+    Reading{obj::MAG, Need::held, 0, world::text::MAG, {}},
+    Reading{obj::BETTING_SLIP, Need::held, 0, world::text::BETTING_SLIP, {}},
+    Reading{obj::TELESCOPE, Need::inRoomOnly, world::room::TOWER_TOP, world::text::TELESCOPE, {}},
+    Reading{obj::BROCHURE, Need::held, 0, world::text::BROCHURE, {}},
 };
 
 const std::array magazineLines{
@@ -109,7 +108,7 @@ const std::array magazineLines{
 void answer(const Reading& r) {
     if (!r.line.empty())
         toolkit::writeLine(r.line);
-    else if (r.entry > 0)
+    else if (r.entry != world::text::NONE)
         core::printTextEntry(r.entry);
     else
         core::printTextBlock(objects[r.object].descriptionLine);
@@ -226,7 +225,7 @@ void lookBehind() {
             toolkit::writeLine("You see a CLEVERLY hidden panel!");
             objects[world::obj::PANEL].location = core::currentRoom;
             break;
-        case HUT_CURTAIN:
+        case obj::CURTAIN:
             toolkit::writeLine("You slowly move the curtain, but you can't see into the hut.");
             break;
         default:
@@ -236,7 +235,8 @@ void lookBehind() {
 
 void searchFor() {
     if (tooDark()) return;
-    if (core::currentRoom == BEDROOM && parser::checkHeld(world::obj::DIARY))
+    if (core::currentRoom == world::room::LADYS_BEDROOM &&  // the diary tells of the bed here
+        parser::checkHeld(world::obj::DIARY))
         toolkit::writeLine("There seems to be a spell-buster scroll hidden under the blankets in the bed!");
     else
         toolkit::writeLine("That's your job, not mine!");

@@ -28,13 +28,6 @@ using core::objects;
 using parser::nounText;
 using parser::objectNumber;
 
-constexpr int PANEL_OPENS = 5;
-constexpr int DIAL_OPENS = 7;
-constexpr int TRUNK_BREAKS = 10;
-constexpr int COCKY_FLIES_OFF = 21;
-constexpr int VERB_OPEN = 32;
-constexpr int COCKY_PERCH = 100;  // opening it again sends the cocky off
-
 void openClosed(world::GameObject& thing) {
     switch (objectNumber) {
         case obj::WORMS:
@@ -44,7 +37,7 @@ void openClosed(world::GameObject& thing) {
         case obj::PANEL:
             if (dogBlocks()) return;
             if (parser::checkHeld(obj::BRASS_KEY)) {
-                core::printTextEntry(PANEL_OPENS);
+                core::printTextEntry(world::text::PANEL_OPENS);
                 thing.open = 1;
             } else {
                 toolkit::writeLine("You don't have the appropriate key.");
@@ -106,8 +99,9 @@ void openObject() {
         openClosed(thing);
         return;
     }
-    if (objectNumber == COCKY_PERCH && parser::isPresent(obj::COCKY)) {
-        core::printTextEntry(COCKY_FLIES_OFF);
+    // Opening the cage again sends the cocky off.
+    if (objectNumber == obj::CAGE && parser::isPresent(obj::COCKY)) {
+        core::printTextEntry(world::text::COCKY_FLIES_OFF);
         objects[obj::COCKY].location = world::LOC_GONE;
     } else {
         toolkit::writeLine("It's already open.");
@@ -143,7 +137,7 @@ void breakObject() {
                         (word.kind == world::WordKind::particle && word.number == particle::IT);
     // 'break into the trunk' and 'break open the trunk' drop their second word.
     const bool dropped = (word.kind == world::WordKind::particle && word.number == particle::IN) ||
-                         (word.kind == world::WordKind::verb && word.number == VERB_OPEN);
+                         (word.kind == world::WordKind::verb && word.number == world::verb::OPEN);
     if (object)
         parser::prependWord(word.word);
     else if (!dropped)
@@ -155,7 +149,7 @@ void breakObject() {
     if (objectNumber != obj::TRUNK) {
         toolkit::writeLine("Getting a little frustrated, are we?");
     } else if (objects[obj::RING].worn) {
-        core::printTextEntry(TRUNK_BREAKS);
+        core::printTextEntry(world::text::TRUNK_BREAKS);
         objects[obj::TRUNK].location = world::LOC_GONE;
         objects[obj::WRECKED_TRUNK].location = core::currentRoom;
     } else {
@@ -194,7 +188,7 @@ void setDial() {
         toolkit::writeLine("Click!");
         return;
     }
-    core::printTextEntry(DIAL_OPENS);
+    core::printTextEntry(world::text::DIAL_OPENS);
     objects[obj::SCROLL].location = world::LOC_CARRIED;
     lock.open = 1;
 }

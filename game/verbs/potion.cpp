@@ -22,13 +22,6 @@ namespace obj = world::obj;
 using core::inHand;
 using core::objects;
 
-constexpr int MAGIC_WORD_READS_SCROLL = 8;
-constexpr int BUSTER_BURNS = 12;
-constexpr int HOARD_APPEARS = 13;
-constexpr int HOARD_ROOM = 10;
-constexpr int WAND_SENDS_SCROLL_TO = 9;
-constexpr int STAFF_SENDS_SCROLL_TO = 23;
-
 bool inBowl(int object) { return objects[object].location == -obj::BOWL; }
 void intoBowl(int object) { objects[object].location = -obj::BOWL; }
 
@@ -98,13 +91,13 @@ void rubMixture() {
 }
 
 void chant() {
-    if (!inHand(obj::MIXTURE) || core::currentRoom != HOARD_ROOM) {
+    if (!inHand(obj::MIXTURE) || core::currentRoom != world::room::HILL_SUMMIT) {
         toolkit::writeLine("The Brindlemoor Hoard does not seem to be around here !");
         return;
     }
-    core::printTextEntry(HOARD_APPEARS);
+    core::printTextEntry(world::text::HOARD_APPEARS);
     platform::playTones({{50, 400}, {15, 400}, {35, 400}, {20, 400}, {18, 400}, {10, 800}});
-    objects[obj::HOARD].location = HOARD_ROOM;
+    objects[obj::HOARD].location = world::room::HILL_SUMMIT;
     objects[obj::HOARD].listed = 1;
 }
 
@@ -112,7 +105,7 @@ void heatSpellBuster() {
     // The rest of the line is not read: the refusal of checkHeld may concern
     // the object of an earlier command.
     if (parser::checkHeld(obj::SPELL_BUSTER) && core::matchTurns > 0) {
-        core::printTextEntry(BUSTER_BURNS);
+        core::printTextEntry(world::text::BUSTER_BURNS);
         objects[obj::SPELL_BUSTER].location = world::LOC_GONE;
     } else {
         toolkit::writeLine("You don't seem to have the correct items!");
@@ -122,7 +115,7 @@ void heatSpellBuster() {
 void pointWand() {
     if (inHand(obj::WAND) && inHand(obj::SCROLL)) {
         toolkit::writeLine("The scroll disappears in a puff of smoke!....try the staff of interpretation!");
-        objects[obj::SCROLL].location = WAND_SENDS_SCROLL_TO;
+        objects[obj::SCROLL].location = world::room::CELLAR;
     } else {
         toolkit::writeLine("You hear a faint crackling sound !");
     }
@@ -137,8 +130,8 @@ void useStaff() {
 
 void sayMagicWord() {
     if (inHand(obj::STAFF) && inHand(obj::SCROLL)) {
-        core::printTextEntry(MAGIC_WORD_READS_SCROLL);
-        objects[obj::SCROLL].location = STAFF_SENDS_SCROLL_TO;
+        core::printTextEntry(world::text::SCROLL_READ);
+        objects[obj::SCROLL].location = world::room::WINDMILL_PADDOCK;
     } else {
         toolkit::writeLine("You don't hold anything interpretable !");
     }

@@ -27,9 +27,6 @@ using world::WordKind;
 constexpr std::array putParticles{particle::IT,  particle::ON,      particle::UNDER,
                                   particle::IN,  particle::THROUGH, particle::BEHIND,
                                   particle::OUT, particle::DOWN,    particle::OFF};
-constexpr int VERB_DOWN = 10;  // "down" is found as the verb before the particle
-constexpr int VERB_DROP = 15;
-constexpr int VERB_WEAR = 30;
 
 const std::array putAnswers{"OK, consider it put.", "Wow, it actually fits!", "Well put!"};
 
@@ -46,8 +43,9 @@ bool isPutParticle(int p) {
 }
 
 void readPutParticle(PutCommand& put) {
+    // "down" is found as the verb before the particle.
     if (lastMatch.kind == WordKind::verb) {
-        if (lastMatch.number != VERB_DOWN) {
+        if (lastMatch.number != world::verb::GO_DOWN) {
             parser::notMakingSense();
             return;
         }
@@ -79,11 +77,11 @@ void shortForm(const PutCommand& put) {
             toolkit::writeLine("It's no use putting it off, you'll have to do it eventually!");
             break;
         case particle::ON:
-            parser::verbNumber = VERB_WEAR;
+            parser::verbNumber = world::verb::WEAR;
             runAs(put, "put on", wear);
             break;
         case particle::DOWN:
-            parser::verbNumber = VERB_DROP;
+            parser::verbNumber = world::verb::DROP;
             runAs(put, "put down", drop);
             break;
         case particle::OUT:

@@ -1,9 +1,8 @@
 // The object verbs in the turn loop's dispatch table.
-#include <utility>
-
 #include "core/dispatch.hpp"
 #include "game/turn_loop.hpp"
 #include "game/verbs/actions.hpp"
+#include "world/ids.hpp"
 
 namespace bm::game {
 
@@ -14,16 +13,36 @@ void inventory() { listContents(0); }
 }  // namespace
 
 void registerActions() {
-    constexpr std::pair<int, core::Handler> handlers[] = {
-        {13, look},     {14, take},         {15, drop},        {16, examine},     {17, inventory},
-        {23, lookIn},   {24, lookBehind},   {25, feed},        {28, closeObject}, {29, give},
-        {30, wear},     {31, takeOff},      {32, openObject},  {36, setDial},     {42, pointWand},
-        {43, useStaff}, {44, sayMagicWord}, {50, breakObject}, {51, searchFor},   {53, heatSpellBuster},
-        {54, cut},      {55, pourTahini},   {56, crushCone},   {57, addBrandy},   {58, rubMixture},
-        {59, chant},    {68, put},
-    };
-    for (const auto& [verb, handler] : handlers)
-        core::setHandler(verb, handler);
+    namespace verb = world::verb;
+    core::setHandlers({
+        {verb::LOOK, look},
+        {verb::TAKE, take},
+        {verb::DROP, drop},
+        {verb::EXAMINE, examine},
+        {verb::INVENTORY, inventory},
+        {verb::LOOK_THROUGH, lookIn},
+        {verb::MOVE, lookBehind},
+        {verb::FEED, feed},
+        {verb::CLOSE, closeObject},
+        {verb::GIVE, give},
+        {verb::WEAR, wear},
+        {verb::TAKE_OFF, takeOff},
+        {verb::OPEN, openObject},
+        {verb::TURN_DIAL, setDial},
+        {verb::POINT_WAND, pointWand},
+        {verb::USE_STAFF, useStaff},
+        {verb::NIXVERSTEH, sayMagicWord},
+        {verb::BREAK, breakObject},
+        {verb::SEARCH_FOR, searchFor},
+        {verb::HEAT, heatSpellBuster},
+        {verb::CUT, cut},
+        {verb::POUR_TAHINI, pourTahini},
+        {verb::CRUSH, crushCone},
+        {verb::ADD, addBrandy},
+        {verb::RUB, rubMixture},
+        {verb::CHANT, chant},
+        {verb::PUT, put},
+    });
     core::setContentsLister(listContents);
 }
 

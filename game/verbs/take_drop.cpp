@@ -16,8 +16,6 @@ namespace bm::game {
 
 namespace {
 
-constexpr int COCKY_FLIES_OFF = 21;
-
 using core::objects;
 using parser::objectNumber;
 
@@ -97,7 +95,7 @@ void take() {
         return;
     }
     if (objectNumber == world::obj::COCKY) {
-        core::printTextEntry(COCKY_FLIES_OFF);
+        core::printTextEntry(world::text::COCKY_FLIES_OFF);
         thing.location = world::LOC_GONE;
         return;
     }

@@ -23,8 +23,6 @@ using core::objects;
 using parser::nounText;
 using parser::objectNumber;
 
-constexpr int MANS_REWARD = 90;  // mentioned in the room once the man has had his drink
-
 // A gift that someone accepts: the text entry printed, whether the taker is
 // too shy to come near a visible player, and what else it brings about.
 struct Gift {
@@ -35,7 +33,8 @@ struct Gift {
     void (*effect)();
 };
 
-void revealReward() { objects[MANS_REWARD].listed = 1; }
+// The esky is mentioned in the room once the man has had his drink.
+void revealReward() { objects[obj::ESKY].listed = 1; }
 void ringForOrchids() { objects[obj::RING].location = world::LOC_CARRIED; }
 void tellCombination() {
     toolkit::writeLine("   remember is " + std::to_string(core::safeCombination) + ".");
@@ -48,15 +47,15 @@ void keyIntoBoat() {
 void nothingMore() {}
 
 const std::array gifts{
-    Gift{obj::WINE, obj::FISHERMAN, 17, false, revealReward},
-    Gift{obj::MERMAID, obj::FISHERMAN, 26, false, revealReward},
-    Gift{obj::BRANDY, obj::FISHERMAN, 17, false, revealReward},
-    Gift{obj::ORCHIDS, obj::MERMAID, 9, false, ringForOrchids},
-    Gift{obj::EGG, obj::WOMAN, 6, false, tellCombination},
-    Gift{obj::DOG_FOOD, obj::DOG, 3, false, calmDog},
-    Gift{obj::DOG_FOOD, obj::POODLE, 47, false, nothingMore},
-    Gift{obj::FISH, obj::PELICAN, 4, true, keyIntoBoat},
-    Gift{obj::OCTOPUS, obj::PELICAN, 18, true, nothingMore},
+    Gift{obj::WINE, obj::FISHERMAN, world::text::FISHERMAN_DRINKS, false, revealReward},
+    Gift{obj::MERMAID, obj::FISHERMAN, world::text::MERMAID_TO_FISHERMAN, false, revealReward},
+    Gift{obj::BRANDY, obj::FISHERMAN, world::text::FISHERMAN_DRINKS, false, revealReward},
+    Gift{obj::ORCHIDS, obj::MERMAID, world::text::MERMAID_TAKES_ORCHIDS, false, ringForOrchids},
+    Gift{obj::EGG, obj::WOMAN, world::text::WOMAN_TAKES_EGG, false, tellCombination},
+    Gift{obj::DOG_FOOD, obj::DOG, world::text::DOG_FED, false, calmDog},
+    Gift{obj::DOG_FOOD, obj::POODLE, world::text::POODLE_FED, false, nothingMore},
+    Gift{obj::FISH, obj::PELICAN, world::text::PELICAN_TAKES_FISH, true, keyIntoBoat},
+    Gift{obj::OCTOPUS, obj::PELICAN, world::text::PELICAN_TAKES_OCTOPUS, true, nothingMore},
 };
 
 const Gift* findGift(int item, int recipient) {

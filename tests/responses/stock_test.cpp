@@ -9,6 +9,7 @@
 
 #include "platform/platform.hpp"
 #include "tests/responses/fixture.hpp"
+#include "world/ids.hpp"
 
 namespace bm::game::test {
 namespace {
@@ -190,10 +191,10 @@ const std::vector<std::string> noByDraw = {
 TEST_F(ResponsesTest, YesAndNoByDraw) {
     for (int d = 0; d < 8; ++d) {
         game.backend().clearText();
-        answerYesNo(VERB_YES, d);
+        answerYesNo(world::verb::YES, d);
         EXPECT_EQ(game.backend().lines(), yesByDraw[d]) << "yes, draw " << d;
         game.backend().clearText();
-        answerYesNo(VERB_NO, d);
+        answerYesNo(world::verb::NO, d);
         EXPECT_EQ(game.backend().lines(), noByDraw[d]) << "no, draw " << d;
     }
 }
@@ -201,8 +202,8 @@ TEST_F(ResponsesTest, YesAndNoByDraw) {
 TEST_F(ResponsesTest, TheGodsThunderOnlyAtDrawSix) {
     for (int d = 0; d < 8; ++d) {
         game.clearTones();
-        answerYesNo(VERB_YES, d);
-        answerYesNo(VERB_NO, d);
+        answerYesNo(world::verb::YES, d);
+        answerYesNo(world::verb::NO, d);
         // Each thunder is two falling runs of three tones, each run silenced.
         EXPECT_EQ(game.tones().size(), d == 6 ? 2 * 14u : 0u) << "draw " << d;
     }
