@@ -55,8 +55,7 @@ void switchLightOff() {
 }
 
 void strikeMatch() {
-    parser::parseObject();
-    if (!core::commandOk) return;
+    if (!parser::parseObject()) return;
     if (parser::objectNumber != world::obj::MATCH) {
         toolkit::writeLine("Sorry, I don't know how to " + parser::verbText + " " +
                            parser::withIndefiniteArticle(parser::nounText));

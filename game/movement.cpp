@@ -176,8 +176,7 @@ void approachHut() {
 
 void enter() {
     if (parser::lineIsBlank() && enterObviousEntrance()) return;
-    parser::parseObject();
-    if (!core::commandOk) return;
+    if (!parser::parseObject()) return;
     switch (parser::objectNumber) {
         case world::obj::BOAT:
             boardBoat();
@@ -211,8 +210,7 @@ void go() {
         toolkit::writeLine("Please use directions (N,S,E,W,NE etc. or UP,DOWN)");
         return;
     }
-    parser::parseVerb();
-    if (!core::commandOk) return;
+    if (!parser::parseVerb()) return;
     const int verb = parser::verbNumber;
     if (isDirection(verb)) {
         goDirection(verb);
@@ -229,8 +227,7 @@ void go() {
 
 void row() {
     if (!parser::lineIsBlank()) {
-        parser::lookupWord();
-        if (!core::commandOk) return;
+        if (!parser::lookupWord()) return;
         const world::VocabEntry word = parser::lastMatch;
         if (!(word.kind == world::WordKind::noun && word.number == world::obj::BOAT))
             parser::prependWord(word.word);
@@ -242,8 +239,7 @@ void row() {
     } else if (parser::lineIsBlank()) {
         toolkit::writeLine("ok...but which way?");
     } else {
-        parser::parseVerb();
-        if (!core::commandOk) return;
+        if (!parser::parseVerb()) return;
         if (isDirection(parser::verbNumber)) {
             goDirection(parser::verbNumber);
         } else {

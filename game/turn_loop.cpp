@@ -196,9 +196,8 @@ bool allowedUnderAttack(int verb) {
 }
 
 void readCommand() {
-    do {
-        parser::readCommandLine("Your Command?");
-    } while (!parser::lineAccepted);
+    while (!parser::readCommandLine("Your Command?")) {
+    }
     parser::parseVerb();
 }
 

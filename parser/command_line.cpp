@@ -14,7 +14,6 @@
 namespace bm::parser {
 
 std::string lastLine;
-bool lineAccepted = false;
 
 namespace {
 
@@ -35,22 +34,18 @@ std::string shownPrompt(std::string_view prompt) {
     return shown;
 }
 
-// The field is redrawn with the recalled line, so that nothing is left on the
-// screen of a longer line that was being typed (plain mode prints the recalled
-// line after the prompt instead).
-void recallLastLine(std::string& work, toolkit::ScreenPos field) {
-    work = lastLine;
-    if (!platform::plainMode()) toolkit::redrawField(work, FIELD_COLUMNS, field);
-    toolkit::pushedKey = toolkit::KEY_END;  // the cursor starts behind the recalled text
-}
-
-void actOnExitKey(std::string& work, toolkit::ScreenPos field) {
-    if (toolkit::lastExitKey == toolkit::KEY_F3) {
-        recallLastLine(work, field);
-        return;
+// F3 brings back the last line. The field is redrawn with it, so that nothing
+// is left on the screen of a longer line that was being typed (plain mode
+// prints the recalled line after the prompt instead). Returns the key as the
+// editor's loop takes it: a key whose action ends the line counts as Enter.
+uint8_t actOnExitKey(uint8_t key, std::string& work, toolkit::ScreenPos field) {
+    if (key == toolkit::KEY_F3) {
+        work = lastLine;
+        if (!platform::plainMode()) toolkit::redrawField(work, FIELD_COLUMNS, field);
+        return key;
     }
-    const KeyAction action = functionKeys[toolkit::lastExitKey];
-    if (action != nullptr && action(work) == KeyOutcome::endLine) toolkit::lastExitKey = toolkit::KEY_ENTER;
+    const KeyAction action = functionKeys[key];
+    return action != nullptr && action(work) == KeyOutcome::endLine ? toolkit::KEY_ENTER : key;
 }
 
 // Plain mode shows the prompt again after a key's action, and after F3 the
@@ -82,24 +77,24 @@ void setFunctionKey(uint8_t key, KeyAction action) {
     keysWithActions.set(key, action != nullptr);
 }
 
-void readCommandLine(std::string_view prompt) {
-    lineAccepted = false;
+bool readCommandLine(std::string_view prompt) {
     const std::string shown = shownPrompt(prompt);
     toolkit::endLine();
     toolkit::write(platform::plainMode() ? shown + ' '
                                          : shown);  // plain mode: with the editor's blank column
     const auto field = static_cast<toolkit::ScreenPos>(static_cast<int>(shown.size()) * 100 + 121);
     std::string work = " ";
+    toolkit::EditKeys how;
+    uint8_t key = 0;
     do {
-        toolkit::cancelKeys = keysWithActions;
-        if (!lastLine.empty()) toolkit::acceptKeys.set(toolkit::KEY_F3);
-        toolkit::editLine(work, toolkit::printableKeys, field, FIELD_COLUMNS);
-        actOnExitKey(work, field);
-        if (platform::plainMode() && toolkit::lastExitKey != toolkit::KEY_ENTER) {
-            promptAgain(
-                shown, toolkit::lastExitKey == toolkit::KEY_F3 ? std::string_view(work) : std::string_view());
-        }
-    } while (toolkit::lastExitKey != toolkit::KEY_ENTER);
+        how.cancel = keysWithActions;
+        how.accept.set(toolkit::KEY_F3, !lastLine.empty());
+        key = actOnExitKey(toolkit::editLine(work, toolkit::printableKeys, field, FIELD_COLUMNS, how), work,
+                           field);
+        how.cursorAtEnd = key == toolkit::KEY_F3;  // behind the recalled text
+        if (platform::plainMode() && key != toolkit::KEY_ENTER)
+            promptAgain(shown, key == toolkit::KEY_F3 ? std::string_view(work) : std::string_view());
+    } while (key != toolkit::KEY_ENTER);
     // In plain mode the editor has already ended the line that Enter ended.
     if (!platform::plainMode()) toolkit::endLine();
     toolkit::endLine();
@@ -108,9 +103,9 @@ void readCommandLine(std::string_view prompt) {
     commandLine = normalised(work);
     if (containsBadLanguage(commandLine)) {
         answerBadLanguage();
-        return;
+        return false;
     }
-    lineAccepted = true;
+    return true;
 }
 
 void resetCommandLine() { lastLine.clear(); }

@@ -9,7 +9,6 @@
 namespace bm::parser {
 
 extern std::string lastLine;
-extern bool lineAccepted;
 
 // What a function key's action asks of the editor afterwards.
 enum class KeyOutcome { stay, endLine };  // endLine: as if Enter had been pressed
@@ -20,7 +19,9 @@ using KeyAction = KeyOutcome (*)(std::string& work);
 // not offered and beeps.
 void setFunctionKey(uint8_t key, KeyAction action);
 
-void readCommandLine(std::string_view prompt);
+// Returns whether the line may be parsed: false after bad language, which
+// has had its answer.
+bool readCommandLine(std::string_view prompt);
 
 // Game start: lastLine empty.
 void resetCommandLine();

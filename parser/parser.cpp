@@ -49,7 +49,8 @@ void refuseUnknownWord() {
     toolkit::writeLine(message);
 }
 
-void askForObject() {
+// Whatever the reply, even bad language, it is read as the object.
+bool askForObject() {
     toolkit::gotoPos(LINE_2);
     platform::screen().insertLine();
     platform::screen().insertLine();
@@ -58,9 +59,9 @@ void askForObject() {
     // A reply that repeats the verb ("take the knife") has the verb skipped.
     do {
         skipArticle();
-        lookupWord();
-        if (!core::commandOk) return;
+        if (!lookupWord()) return false;
     } while (!lastMatch.empty() && lastMatch.word == verbText);
+    return true;
 }
 
 void takeNoun() {
@@ -117,26 +118,26 @@ void skipArticle() { commandLine.erase(0, world::articleLength(commandLine)); }
 
 bool lineIsBlank() { return commandLine.find_first_not_of(' ') == std::string::npos; }
 
-void lookupWord() {
+bool lookupWord() {
     core::commandOk = true;
     skipArticle();
     if (commandLine.empty()) {  // blank: skipArticle took its spaces
         lastMatch = world::VocabEntry{};
-        return;
+        return true;
     }
     const int match = vocabulary.longestMatch(commandLine);
     if (match == 0) {
         lastMatch = world::VocabEntry{};
         refuseUnknownWord();
-        return;
+        return false;
     }
     lastMatch = vocabulary[match];
     commandLine.erase(0, lastMatch.word.size());
+    return true;
 }
 
-void parseVerb() {
-    lookupWord();
-    if (!core::commandOk) return;
+bool parseVerb() {
+    if (!lookupWord()) return false;
     if (lastMatch.kind == world::WordKind::particle) {
         for (const ParticleVerb& pv : particleVerbs) {
             if (lastMatch.number == pv.particle) {
@@ -147,19 +148,16 @@ void parseVerb() {
     }
     if (lastMatch.kind != world::WordKind::verb) {
         notMakingSense();
-        return;
+        return false;
     }
     verbText = lastMatch.word;
     verbNumber = lastMatch.number;
+    return true;
 }
 
-void parseObject() {
-    lookupWord();
-    if (!core::commandOk) return;
-    if (lastMatch.empty()) {
-        askForObject();
-        if (!core::commandOk) return;
-    }
+bool parseObject() {
+    if (!lookupWord()) return false;
+    if (lastMatch.empty() && !askForObject()) return false;
     switch (lastMatch.kind) {
         case world::WordKind::noun:
             takeNoun();
@@ -170,7 +168,7 @@ void parseObject() {
         case world::WordKind::particle:
             if (lastMatch.number == world::particle::ALL) {
                 takeEverything();  // "all" is never checked for presence
-                return;
+                return core::commandOk;
             }
             if (lastMatch.number == world::particle::IT) {
                 takePronoun();
@@ -180,17 +178,18 @@ void parseObject() {
             break;
     }
     if (core::commandOk) requirePresent();
+    return core::commandOk;
 }
 
-void expectParticle(std::initializer_list<int> allowed) {
-    lookupWord();
-    if (!core::commandOk) return;
+bool expectParticle(std::initializer_list<int> allowed) {
+    if (!lookupWord()) return false;
     if (lastMatch.kind == world::WordKind::particle) {
         for (int p : allowed) {
-            if (lastMatch.number == p) return;
+            if (lastMatch.number == p) return true;
         }
     }
     notMakingSense();
+    return false;
 }
 
 void prependWord(std::string_view word) { commandLine = std::string(word) + " " + commandLine; }

@@ -27,10 +27,11 @@ extern int16_t objectNumber;
 void stripLeadingSpaces();
 void skipArticle();
 bool lineIsBlank();
-void lookupWord();
-void parseVerb();
-void parseObject();
-void expectParticle(std::initializer_list<int> allowed);
+// Each returns commandOk: false after a refusal, which has been printed.
+bool lookupWord();
+bool parseVerb();
+bool parseObject();
+bool expectParticle(std::initializer_list<int> allowed);
 void prependWord(std::string_view word);
 void notMakingSense();
 

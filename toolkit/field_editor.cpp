@@ -12,10 +12,6 @@
 
 namespace bm::toolkit {
 
-KeySet acceptKeys = keys({KEY_ENTER});
-KeySet cancelKeys = keys({KEY_ESC});
-uint8_t lastExitKey = 0;
-
 namespace {
 
 constexpr int MAX_FIELD = 255;
@@ -57,8 +53,8 @@ constexpr std::array<char, MAX_FIELD + 1> blankField() {
 // keeps what lies beyond the text in use, as the field's memory did.
 class Field {
 public:
-    Field(std::string_view text, ScreenPos p, int maxLen)
-        : start_(text.substr(0, MAX_FIELD)), p_(p), maxLen_(std::min(maxLen, MAX_FIELD)) {
+    Field(std::string_view text, ScreenPos p, int maxLen, const EditKeys& how)
+        : start_(text.substr(0, MAX_FIELD)), p_(p), maxLen_(std::min(maxLen, MAX_FIELD)), how_(how) {
         restart();
     }
 
@@ -72,10 +68,13 @@ public:
     void show() {
         if (!platform::plainMode()) writeAt(text(), p_);
         gotoPos(p_);
+        if (how_.cursorAtEnd) end();
     }
 
+    bool endsEditing(uint8_t key) const { return how_.accept.test(key) || how_.cancel.test(key); }
+
     KeySet offeredKeys(const KeySet& allowed) const {
-        KeySet offered = acceptKeys | cancelKeys | keys({KEY_INS, KEY_CTRL_HOME});
+        KeySet offered = how_.accept | how_.cancel | keys({KEY_INS, KEY_CTRL_HOME});
         if (cursor_ < maxLen_) offered |= allowed;
         if (cursor_ < length_) offered |= keys({KEY_DEL, KEY_RIGHT, KEY_END, KEY_CTRL_END});
         if (cursor_ > 0) offered |= keys({KEY_BACKSPACE, KEY_LEFT, KEY_HOME});
@@ -151,11 +150,8 @@ public:
     }
 
     void finish(std::string& text, uint8_t key) {
-        if (acceptKeys.test(key)) text = accepted();
-        lastExitKey = key;
+        if (how_.accept.test(key)) text = accepted();
         redrawField(text, maxLen_, p_);
-        acceptKeys = keys({KEY_ENTER});
-        cancelKeys = keys({KEY_ESC});
     }
 
 private:
@@ -179,22 +175,23 @@ private:
     std::string start_;
     ScreenPos p_;
     int maxLen_;
+    const EditKeys& how_;
     int cursor_ = 0;
     int length_ = 0;
     bool insertMode_ = false;
 };
 
-void editByKeys(std::string& text, const KeySet& allowed, ScreenPos p, int maxLen) {
+uint8_t editByKeys(std::string& text, const KeySet& allowed, ScreenPos p, int maxLen, const EditKeys& how) {
     platform::Muted muted;
-    Field field(text, p, maxLen);
+    Field field(text, p, maxLen, how);
     field.show();
-    const KeySet exitKeys = acceptKeys | cancelKeys;
     uint8_t key = 0;
     do {
         key = readKeyEcho(field.offeredKeys(allowed));
         field.act(key, allowed);
-    } while (!exitKeys.test(key));
+    } while (!field.endsEditing(key));
     field.finish(text, key);
+    return key;
 }
 
 // What the player typed shows in the text stream only when no terminal
@@ -242,17 +239,12 @@ std::string typeLine(Field& field, std::string_view line, const KeySet& allowed)
 
 // Plain mode: one whole line is the field's input, as if typed at the cursor
 // and ended with Enter; a line naming a key presses that key instead.
-void editByLine(std::string& text, const KeySet& allowed, ScreenPos p, int maxLen) {
-    Field field(text, p, maxLen);
+uint8_t editByLine(std::string& text, const KeySet& allowed, ScreenPos p, int maxLen, const EditKeys& how) {
+    Field field(text, p, maxLen, how);
     {
         platform::Muted muted;
         field.show();
-        if (pushedKey == KEY_END) {
-            pushedKey = NO_PUSHED_KEY;
-            field.end();
-        }
     }
-    const KeySet exitKeys = acceptKeys | cancelKeys;
     uint8_t key = 0;
     for (;;) {
         const std::string line = platform::readPlainLine();
@@ -264,7 +256,7 @@ void editByLine(std::string& text, const KeySet& allowed, ScreenPos p, int maxLe
             break;
         }
         echo(printable(line));
-        if (exitKeys.test(key)) break;
+        if (field.endsEditing(key)) break;
         echoLineEnd();
         beep();
     }
@@ -273,16 +265,14 @@ void editByLine(std::string& text, const KeySet& allowed, ScreenPos p, int maxLe
         field.finish(text, key);
     }
     echoLineEnd();
+    return key;
 }
 
 }  // namespace
 
-void editLine(std::string& text, const KeySet& allowed, ScreenPos p, int maxLen) {
-    if (platform::plainMode()) {
-        editByLine(text, allowed, p, maxLen);
-    } else {
-        editByKeys(text, allowed, p, maxLen);
-    }
+uint8_t editLine(std::string& text, const KeySet& allowed, ScreenPos p, int maxLen, const EditKeys& how) {
+    return platform::plainMode() ? editByLine(text, allowed, p, maxLen, how)
+                                 : editByKeys(text, allowed, p, maxLen, how);
 }
 
 }  // namespace bm::toolkit

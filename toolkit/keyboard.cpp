@@ -72,8 +72,6 @@ uint8_t keyFromPlainLine(const KeySet& allowed) {
 
 }  // namespace
 
-uint8_t pushedKey = NO_PUSHED_KEY;
-
 KeySet keys(std::initializer_list<int> codes) {
     KeySet set;
     for (int code : codes)
@@ -111,15 +109,8 @@ void beep() {
 
 uint8_t readKey(const KeySet& allowed) {
     for (;;) {
-        uint8_t key = 0;
-        if (pushedKey != NO_PUSHED_KEY) {
-            key = pushedKey;
-            pushedKey = NO_PUSHED_KEY;
-        } else if (platform::plainMode()) {
-            return keyFromPlainLine(allowed);
-        } else {
-            key = keyFromKeyboard();
-        }
+        if (platform::plainMode()) return keyFromPlainLine(allowed);
+        const uint8_t key = keyFromKeyboard();
         if (allowed.test(key)) return key;
         beep();
     }

@@ -76,11 +76,7 @@ bool popupPending = false;
 
 void initWindows() {
     windows.assign(1, TextWindow{});
-    pushedKey = NO_PUSHED_KEY;
     popupPending = false;
-    acceptKeys = keys({KEY_ENTER});
-    cancelKeys = keys({KEY_ESC});
-    lastExitKey = 0;
 }
 
 void setBaseWindow(ScreenPos pos, int width, int height) {

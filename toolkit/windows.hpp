@@ -62,14 +62,18 @@ void openCentredBox(uint8_t attr, std::string_view text, int lines);
 void messageBox(int kind, std::string_view text);
 uint8_t askKey(std::string_view text, const KeySet& allowed);
 bool askYesNo(std::string_view text);
-void editLine(std::string& text, const KeySet& allowed, ScreenPos p, int maxLen);
 
-// The key the next readKey returns before any of the keyboard's, or NO_PUSHED_KEY.
-inline constexpr uint8_t NO_PUSHED_KEY = 128;
-extern uint8_t pushedKey;
+// How one editing of a field begins and ends: the keys that take the edited
+// text, the keys that keep the old one, and whether the cursor starts behind
+// the text rather than at its start.
+struct EditKeys {
+    KeySet accept = keys({KEY_ENTER});
+    KeySet cancel = keys({KEY_ESC});
+    bool cursorAtEnd = false;
+};
+// Returns the key that ended the editing.
+uint8_t editLine(std::string& text, const KeySet& allowed, ScreenPos p, int maxLen, const EditKeys& how = {});
+
 extern bool popupPending;
-extern KeySet acceptKeys;
-extern KeySet cancelKeys;
-extern uint8_t lastExitKey;
 
 }  // namespace bm::toolkit

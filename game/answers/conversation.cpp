@@ -112,11 +112,9 @@ void talkTo() {
         toolkit::writeLine("    ...is cheap!");
         return;
     }
-    parser::expectParticle({world::particle::TO, world::particle::WITH});
-    if (!core::commandOk) return;
+    if (!parser::expectParticle({world::particle::TO, world::particle::WITH})) return;
     parser::verbText = parser::lastMatch.word;  // so a missing object is asked "To what?"
-    parser::parseObject();
-    if (!core::commandOk) return;
+    if (!parser::parseObject()) return;
     answerAddressed(TALK, "The art of conversation is lost on " + withArticle() + "!",
                     "Talking to the " + nounText + " doesn't achieve anything.");
 }
@@ -127,8 +125,7 @@ void askAbout() {
         return;
     }
     parser::verbText = parser::lastMatch.word;
-    parser::parseObject();
-    if (!core::commandOk) return;
+    if (!parser::parseObject()) return;
     answerAddressed(ASK, "You can't ask " + withArticle() + " anything...!",
                     "Asking the " + nounText + " a question  doesn't get you an answer.");
 }
@@ -138,11 +135,9 @@ void shoutAt() {
         toolkit::writeLine("    ...that's pretty silly!");
         return;
     }
-    parser::expectParticle({world::particle::AT});
-    if (!core::commandOk) return;
+    if (!parser::expectParticle({world::particle::AT})) return;
     parser::verbText = parser::lastMatch.word;
-    parser::parseObject();
-    if (!core::commandOk) return;
+    if (!parser::parseObject()) return;
     answerAddressed(SHOUT, "The effect of shouting is lost on " + withArticle() + "!",
                     "Shouting at the " + nounText + " achieves nothing !");
 }
@@ -153,8 +148,7 @@ void feel() {
         toolkit::writeLine("Watch it, feeling around like this in the dark can get you arrested !");
     else
         parser::verbText = parser::lastMatch.word;
-    parser::parseObject();
-    if (!core::commandOk) return;
+    if (!parser::parseObject()) return;
     if (!core::isAlive(parser::objectNumber)) {
         toolkit::writeLine("The " + nounText + " feels just like " + withArticle() + " should.");
         return;

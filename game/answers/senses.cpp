@@ -156,17 +156,12 @@ bool answerFrom(std::span<const SenseAnswer> table) {
     return false;
 }
 
-bool objectNamed() {
-    parser::parseObject();
-    return core::commandOk;
-}
-
-bool objectHeld() { return objectNamed() && parser::checkHeld(parser::objectNumber); }
+bool objectHeld() { return parser::parseObject() && parser::checkHeld(parser::objectNumber); }
 
 }  // namespace
 
 void kiss() {
-    if (!objectNamed()) return;
+    if (!parser::parseObject()) return;
     if (!core::isAlive(parser::objectNumber)) {
         toolkit::writeLine("The " + nounText + " is slightly startled by your amourous advances!");
         return;
@@ -180,12 +175,12 @@ void drink() {
 }
 
 void smell() {
-    if (!objectNamed()) return;
+    if (!parser::parseObject()) return;
     if (!answerFrom(smellAnswers)) toolkit::writeLine("Ahhhh ! The subtle aroma of " + nounText);
 }
 
 void taste() {
-    if (!objectNamed()) return;
+    if (!parser::parseObject()) return;
     if (!answerFrom(tasteAnswers))
         toolkit::writeLine("Not unlike you would expect the " + nounText + " to taste, as such !");
 }

@@ -196,8 +196,7 @@ void fightExchange(int creature, int r) {
 
 // Darkness does not stop a fight, and the player needs no weapon.
 void kill() {
-    parser::parseObject();
-    if (!core::commandOk) return;
+    if (!parser::parseObject()) return;
     const int n = parser::objectNumber;
     if (!core::isAlive(n)) {
         toolkit::writeLine("The " + parser::nounText + " is sadly not alive for you to kill!");
@@ -218,8 +217,7 @@ void kill() {
 }
 
 void stab() {
-    parser::parseObject();
-    if (!core::commandOk) return;
+    if (!parser::parseObject()) return;
     if (!core::inHand(obj::KNIFE))
         toolkit::writeLine(" You don't seem to hold a weapon capable of stabbing !");
     else

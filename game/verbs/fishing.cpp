@@ -94,8 +94,7 @@ void fish() {
 
 void pat() {
     if (tooDark()) return;
-    parser::parseObject();
-    if (!core::commandOk) return;
+    if (!parser::parseObject()) return;
     const int n = parser::objectNumber;
     if (!core::isAlive(n)) {
         toolkit::writeLine("Fiddling with the " + parser::nounText + " has no effect.");

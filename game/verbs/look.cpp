@@ -163,8 +163,7 @@ void look() {
         core::describeRoom = true;
         return;
     }
-    parser::lookupWord();
-    if (!core::commandOk) return;
+    if (!parser::lookupWord()) return;
     switch (lastMatch.kind) {
         case WordKind::particle:
             lookWithParticle(lastMatch.number);
@@ -181,8 +180,7 @@ void look() {
 
 void examine() {
     if (tooDark()) return;
-    parser::parseObject();
-    if (!core::commandOk) return;
+    if (!parser::parseObject()) return;
     world::GameObject& thing = objects[parser::objectNumber];
     core::printTextBlock(thing.descriptionLine);
     // Once looked at, the boat is mentioned with the room.
@@ -197,8 +195,7 @@ void lookIn() {
             toolkit::writeLine(line);
         return;
     }
-    parser::parseObject();
-    if (!core::commandOk) return;
+    if (!parser::parseObject()) return;
     if (objects[parser::objectNumber].isContainer()) {
         listContents(parser::objectNumber);
         return;
@@ -208,8 +205,7 @@ void lookIn() {
 
 void lookBehind() {
     if (tooDark()) return;
-    parser::parseObject();
-    if (!core::commandOk) return;
+    if (!parser::parseObject()) return;
     const int16_t location = objects[parser::objectNumber].location;
     if (location == world::LOC_CARRIED) {
         toolkit::writeLine("There is an adventurer behind the " + nounText + ".");

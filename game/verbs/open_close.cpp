@@ -86,8 +86,7 @@ std::optional<int64_t> numberFrom(std::string_view text) {
 }  // namespace
 
 void openObject() {
-    parser::parseObject();
-    if (!core::commandOk) return;
+    if (!parser::parseObject()) return;
     world::GameObject& thing = objects[objectNumber];
     // What is in hand can be opened in the dark.
     if (thing.location == core::currentRoom && tooDark()) return;
@@ -110,8 +109,7 @@ void openObject() {
 
 void closeObject() {
     if (tooDark()) return;
-    parser::parseObject();
-    if (!core::commandOk) return;
+    if (!parser::parseObject()) return;
     world::GameObject& thing = objects[objectNumber];
     if (!thing.hasLid) {
         toolkit::writeLine("That does not seem possible!");
@@ -130,8 +128,7 @@ void closeObject() {
 
 void breakObject() {
     if (tooDark()) return;
-    parser::lookupWord();
-    if (!core::commandOk) return;
+    if (!parser::lookupWord()) return;
     const world::VocabEntry& word = parser::lastMatch;
     const bool object = word.kind == world::WordKind::noun ||
                         (word.kind == world::WordKind::particle && word.number == particle::IT);
@@ -144,8 +141,7 @@ void breakObject() {
         parser::notMakingSense();
     if (!core::commandOk) return;
 
-    parser::parseObject();
-    if (!core::commandOk) return;
+    if (!parser::parseObject()) return;
     if (objectNumber != obj::TRUNK) {
         toolkit::writeLine("Getting a little frustrated, are we?");
     } else if (objects[obj::RING].worn) {
@@ -172,8 +168,7 @@ void setDial() {
         toolkit::writeLine("click!");
         return;
     }
-    parser::expectParticle({particle::TO});
-    if (!core::commandOk) return;
+    if (!parser::expectParticle({particle::TO})) return;
 
     // The rest of the line, without the space that ends every command line.
     parser::stripLeadingSpaces();

@@ -39,8 +39,7 @@ void addToBowl(int before, int ingredient, const char* done, const char* refused
 
 void cut() {
     if (tooDark()) return;
-    parser::parseObject();
-    if (!core::commandOk) return;
+    if (!parser::parseObject()) return;
     if (!parser::checkHeld(obj::KNIFE)) {
         toolkit::writeLine("What with?  Your razor-sharp wit...?");
         return;

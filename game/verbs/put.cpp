@@ -125,8 +125,7 @@ void putInto(const PutCommand& put, int target) {
 
 void longForm(const PutCommand& put) {
     if (tooDark()) return;
-    parser::parseObject();
-    if (!core::commandOk) return;
+    if (!parser::parseObject()) return;
     switch (put.particle) {
         case particle::ON:
             toolkit::writeLine("Sorry, the " + parser::nounText + " refuses to wear " +
@@ -153,13 +152,11 @@ void longForm(const PutCommand& put) {
 
 void put() {
     PutCommand command;
-    parser::lookupWord();
-    if (!core::commandOk) return;
+    if (!parser::lookupWord()) return;
     readPutParticle(command);
     if (!core::commandOk) return;
     if (command.particleRead) {
-        parser::lookupWord();  // 'put on the cape': the item follows the preposition
-        if (!core::commandOk) return;
+        if (!parser::lookupWord()) return;  // 'put on the cape': the item follows the preposition
     }
     if (lastMatch.kind != WordKind::noun) {
         toolkit::writeLine("Could you please put that another way..");
@@ -168,8 +165,7 @@ void put() {
     }
 
     parser::prependWord(lastMatch.word);
-    parser::parseObject();
-    if (!core::commandOk) return;
+    if (!parser::parseObject()) return;
     if (!parser::checkHeld(parser::objectNumber)) return;
     if (parser::lineIsBlank() && !command.particleRead) {
         ignoramus();
@@ -178,8 +174,7 @@ void put() {
     command.item = parser::objectNumber;
     command.itemWord = lastMatch.word;
 
-    parser::lookupWord();
-    if (!core::commandOk) return;
+    if (!parser::lookupWord()) return;
     if (lastMatch.kind == WordKind::noun) {
         ignoramus();
         return;

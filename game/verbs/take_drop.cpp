@@ -70,8 +70,7 @@ void dropAll() {
 }  // namespace
 
 void take() {
-    parser::parseObject();
-    if (!core::commandOk) return;
+    if (!parser::parseObject()) return;
     // Taking something out of a carried container needs neither light nor the dog's leave.
     if (objectNumber == parser::ALL_OBJECTS || !parser::isCarried(objectNumber)) {
         if (tooDark() || dogBlocks()) return;
@@ -115,8 +114,7 @@ void take() {
 }
 
 void drop() {
-    parser::parseObject();
-    if (!core::commandOk) return;
+    if (!parser::parseObject()) return;
     if (objectNumber == parser::ALL_OBJECTS) {
         dropAll();
         return;

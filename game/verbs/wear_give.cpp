@@ -97,8 +97,7 @@ void feedAlone(int creature) {
 }  // namespace
 
 void wear() {
-    parser::parseObject();
-    if (!core::commandOk) return;
+    if (!parser::parseObject()) return;
     world::GameObject& thing = objects[objectNumber];
     if (thing.worn) {
         toolkit::writeLine("You already have that on, nit!");
@@ -118,8 +117,7 @@ void wear() {
 }
 
 void takeOff() {
-    parser::parseObject();
-    if (!core::commandOk) return;
+    if (!parser::parseObject()) return;
     world::GameObject& thing = objects[objectNumber];
     if (!thing.worn) {
         toolkit::writeLine("You're not wearing " + parser::withIndefiniteArticle(nounText) + "!");
@@ -136,16 +134,13 @@ void takeOff() {
 
 void give() {
     if (tooDark()) return;
-    parser::parseObject();
-    if (!core::commandOk) return;
+    if (!parser::parseObject()) return;
     if (!parser::lineIsBlank()) {
-        parser::lookupWord();
-        if (!core::commandOk) return;
+        if (!parser::lookupWord()) return;
         if (parser::lastMatch.kind == world::WordKind::noun) {
             // 'give dog food': the recipient came first.
             parser::prependWord(parser::lastMatch.word + " to " + nounText);
-            parser::parseObject();
-            if (!core::commandOk) return;
+            if (!parser::parseObject()) return;
         } else {
             parser::prependWord(parser::lastMatch.word);
         }
@@ -155,8 +150,7 @@ void give() {
     if (!parser::lineIsBlank()) parser::expectParticle({world::particle::TO});
     parser::verbText = "to";
     if (!core::commandOk) return;
-    parser::parseObject();  // with nothing left this asks 'To what?'
-    if (!core::commandOk) return;
+    if (!parser::parseObject()) return;  // with nothing left this asks 'To what?'
 
     const int recipient = objectNumber;
     if (!objects[recipient].alive) {
@@ -174,15 +168,13 @@ void give() {
 
 void feed() {
     if (tooDark()) return;
-    parser::parseObject();
-    if (!core::commandOk) return;
+    if (!parser::parseObject()) return;
     if (parser::lineIsBlank()) {
         feedAlone(objectNumber);
         return;
     }
     // 'feed dog food' and 'feed dog with food' are 'give dog food'.
-    parser::lookupWord();
-    if (!core::commandOk) return;
+    if (!parser::lookupWord()) return;
     if (parser::lastMatch.word != "with") parser::prependWord(parser::lastMatch.word);
     parser::prependWord(nounText);
     give();

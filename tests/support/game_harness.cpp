@@ -167,8 +167,7 @@ std::string GameHarness::command(const std::string& line, const std::vector<std:
         backend_.pushLine(reply);
     ended_.reset();
     try {
-        parser::readCommandLine("Your Command?");
-        if (parser::lineAccepted) {
+        if (parser::readCommandLine("Your Command?")) {
             parser::parseVerb();
             game::dispatchCommand();
         }

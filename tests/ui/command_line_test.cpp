@@ -52,7 +52,7 @@ protected:
     void type(const std::string& text) { keyboard.pushKeys(text); }
     void press(int scanCode) { keyboard.pushExtended(scanCode); }
 
-    void read(const std::string& prompt = "Your Command?") { parser::readCommandLine(prompt); }
+    bool read(const std::string& prompt = "Your Command?") { return parser::readCommandLine(prompt); }
 };
 
 TEST_F(CommandLineTest, LineIsNormalisedForTheParser) {
@@ -66,9 +66,8 @@ TEST_F(CommandLineTest, LineIsNormalisedForTheParser) {
     };
     for (const Case& c : cases) {
         type(c.typed + "\r");
-        read();
+        EXPECT_TRUE(read());
         EXPECT_EQ(parser::commandLine, c.commandLine) << c.typed;
-        EXPECT_TRUE(parser::lineAccepted);
     }
     EXPECT_EQ(parser::lastLine, "take the knife");
     EXPECT_EQ(beeps(), 0);
@@ -161,10 +160,9 @@ TEST_F(CommandLineTest, ActionCanEndTheLineAsIfEnterHadBeenPressed) {
     parser::setFunctionKey(KEY_F6, restoreAndLook);
     type("abc");
     press(F7);
-    read();
+    EXPECT_TRUE(read());
     EXPECT_EQ(actionCalls, 1);
     EXPECT_EQ(parser::commandLine, " ") << "the work of the pass, not the typed text";
-    EXPECT_TRUE(parser::lineAccepted);
 
     press(F6);
     read();
@@ -197,8 +195,7 @@ TEST_F(CommandLineTest, BadLanguageIsAnsweredAndTheLineIsNotAccepted) {
     for (const Case& c : cases) {
         keyboard.clearText();
         type(std::string(c.typed) + "\r");
-        read();
-        EXPECT_EQ(parser::lineAccepted, c.accepted) << c.typed;
+        EXPECT_EQ(read(), c.accepted) << c.typed;
         const std::string printed = keyboard.lines();
         const bool answered = printed.find("...!  \n") != std::string::npos;  // every answer ends so
         EXPECT_EQ(answered, !c.accepted) << c.typed << ": " << printed;

@@ -18,7 +18,8 @@ class FieldEditorTest : public UiTest {
 protected:
     // Types the keys (characters, or negative numbers for scan codes) into a
     // field of maxLen columns at ScreenPos 1002 (screen column 11, row 3).
-    std::string edit(std::string text, const std::vector<int>& typed, int maxLen = 10) {
+    std::string edit(std::string text, const std::vector<int>& typed, int maxLen = 10,
+                     const EditKeys& how = {}) {
         for (int k : typed) {
             if (k < 0) {
                 keyboard.pushExtended(-k);
@@ -26,16 +27,17 @@ protected:
                 keyboard.pushKey(k);
             }
         }
-        editLine(text, printableKeys, 1002, maxLen);
+        exitKey = editLine(text, printableKeys, 1002, maxLen, how);
         return text;
     }
+    uint8_t exitKey = 0;
     std::string field(int n = 12) const { return cells(2, 10, n); }
 };
 
 TEST_F(FieldEditorTest, TypingOvertypesFromTheFirstColumn) {
     EXPECT_EQ(edit("hello", {'J', 13}), "Jello");
     EXPECT_EQ(field(), "Jello       ");
-    EXPECT_EQ(lastExitKey, 13);
+    EXPECT_EQ(exitKey, 13);
     EXPECT_EQ(beeps(), 0);
 }
 
@@ -126,19 +128,27 @@ TEST_F(FieldEditorTest, AcceptedTextLosesItsSpaces) {
 
 TEST_F(FieldEditorTest, CancelKeyKeepsTheOldTextAndRedrawsIt) {
     EXPECT_EQ(edit("old", {'n', 'e', 'w', 27}), "old");
-    EXPECT_EQ(lastExitKey, 27);
+    EXPECT_EQ(exitKey, 27);
     EXPECT_EQ(field(5), "old  ");
 }
 
-TEST_F(FieldEditorTest, WidenedExitKeysLastForOneEditing) {
-    acceptKeys.set(KEY_F3);
-    cancelKeys.set(KEY_F1);
-    EXPECT_EQ(edit("ab", {'x', -61}), "xb");
-    EXPECT_EQ(lastExitKey, KEY_F3);
-    EXPECT_EQ(acceptKeys, keys({13}));
-    EXPECT_EQ(cancelKeys, keys({27}));
-    EXPECT_EQ(edit("ab", {-61, 13}), "ab") << "F3 is no longer offered";
+TEST_F(FieldEditorTest, TheCallerChoosesTheExitKeys) {
+    EditKeys widened;
+    widened.accept.set(KEY_F3);
+    widened.cancel.set(KEY_F1);
+    EXPECT_EQ(edit("ab", {'x', -61}, 10, widened), "xb");
+    EXPECT_EQ(exitKey, KEY_F3);
+    EXPECT_EQ(edit("ab", {'x', -59}, 10, widened), "ab");
+    EXPECT_EQ(exitKey, KEY_F1);
+    EXPECT_EQ(edit("ab", {-61, 13}), "ab") << "F3 is not offered by default";
     EXPECT_EQ(beeps(), 1);
+}
+
+TEST_F(FieldEditorTest, TheCursorCanStartBehindTheText) {
+    EditKeys atEnd;
+    atEnd.cursorAtEnd = true;
+    EXPECT_EQ(edit("look", {'s', 13}, 10, atEnd), "looks");
+    EXPECT_EQ(edit("look", {8, 13}, 10, atEnd), "loo");
 }
 
 TEST_F(FieldEditorTest, FinishedTextIsShownWithItsMarkup) {

@@ -174,12 +174,11 @@ TEST_F(HelpKeysTest, EscOpensTheBlankPromptScreenAgainAndAgain) {
     keyboard.pushKey(27);
     keyboard.pushKey(13);
     keyboard.pushKey(13);
-    parser::readCommandLine("Your Command?");
+    EXPECT_TRUE(parser::readCommandLine("Your Command?"));
     int blankScreens = 0;
     for (const auto& at : keyboard.cursorAtRead)
         blankScreens += at == std::make_pair(4, 1) ? 1 : 0;
     EXPECT_EQ(blankScreens, 2);
-    EXPECT_TRUE(parser::lineAccepted);
 }
 
 TEST_F(HelpKeysTest, PagesAreOnTheirKeys) {

@@ -34,9 +34,11 @@ protected:
         keyboard.clearText();
         for (const std::string& line : lines)
             keyboard.pushLine(line);
-        parser::readCommandLine("Your Command?");
+        accepted = parser::readCommandLine("Your Command?");
         return keyboard.lines();
     }
+
+    bool accepted = false;  // what the last command's line reading answered
 
     testing::GameHarness game;  // the text file of the pages
 };
@@ -90,7 +92,7 @@ TEST_F(PlainTest, MessageBoxIsALineOfItsOwnAndWaitsOnTheClock) {
 TEST_F(PlainTest, CommandIsOneLineAfterThePrompt) {
     EXPECT_EQ(command({"Look North"}), "\nYour Command? \n");
     EXPECT_EQ(parser::commandLine, "look north ");
-    EXPECT_TRUE(parser::lineAccepted);
+    EXPECT_TRUE(accepted);
 }
 
 TEST_F(PipedPlainTest, CommandIsEchoedAfterThePrompt) {
@@ -185,7 +187,7 @@ TEST_F(PipedPlainTest, BadLanguageIsAnsweredAfterTheLine) {
     const std::string out = command({"kick ass"});
     EXPECT_EQ(out.substr(0, 25), "\nYour Command? kick ass\n\n");
     EXPECT_NE(out.find("...!  \n"), std::string::npos);
-    EXPECT_FALSE(parser::lineAccepted);
+    EXPECT_FALSE(accepted);
 }
 
 TEST_F(PlainTest, EndOfInputEndsTheRunQuietly) {

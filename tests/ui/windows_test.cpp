@@ -197,14 +197,6 @@ TEST_F(WindowsTest, ExtendedKeysBecomeOneCode) {
     }
 }
 
-TEST_F(WindowsTest, PushedKeyComesFirst) {
-    pushedKey = KEY_END;
-    keyboard.pushKey('a');
-    EXPECT_EQ(readKey(keyRange(0, 255)), KEY_END);
-    EXPECT_EQ(pushedKey, 128);
-    EXPECT_EQ(readKey(keyRange(0, 255)), 'a');
-}
-
 TEST_F(WindowsTest, ReadKeyEchoWritesOnlyPrintableKeys) {
     keyboard.pushKey('x');
     keyboard.pushKey(13);
