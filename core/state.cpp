@@ -23,6 +23,25 @@ bool stopGame = false;
 bool restartRequested = false;
 uint8_t startupTextAttr = world::attr::GREY_ON_BLACK;
 
+std::string lastLine;
+std::string nounText;
+int16_t objectNumber = 0;
+
+void resetForNewGame() {
+    constexpr int COMBINATIONS = 1000;  // the dial's 0..999
+    safeCombination = static_cast<int16_t>(platform::random(COMBINATIONS));
+    lastLine.clear();
+    nounText.clear();
+    objectNumber = 0;
+    describeRoom = true;
+    restartRequested = false;
+    stopGame = false;
+    darknessReported = false;
+    underAttack = false;
+    matchTurns = 0;
+    dogCalmTurns = 0;
+}
+
 bool inBoatRoom() { return world::inBoatRooms(currentRoom); }
 
 int16_t randomNearRoom() {

@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cstdint>
+#include <string>
 
 #include "world/records.hpp"
 
@@ -25,6 +26,19 @@ extern bool darknessReported;
 extern bool stopGame;
 extern bool restartRequested;
 extern uint8_t startupTextAttr;
+
+// What the command line and the parser keep from one command to the next:
+// the line F3 brings back, and the object "it" refers to. The parser names
+// them as its own.
+extern std::string lastLine;
+extern std::string nounText;
+extern int16_t objectNumber;
+
+// Everything a new game starts afresh, after its world is loaded: a new safe
+// combination, no line to recall, no object referred to, the first room
+// described, no attack, no light, no calm dog. commandOk and hutWarnings
+// carry over from the game before.
+void resetForNewGame();
 
 bool inBoatRoom();  // currentRoom is a boat room
 // One of rooms 1..19, where the random drops, the wand's mischief and the frog send things.

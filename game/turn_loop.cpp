@@ -214,16 +214,7 @@ void startRun() {
 
 void startGame() {
     showTitleAndLoad();
-    core::safeCombination = static_cast<int16_t>(platform::random(1000));
-    parser::resetCommandLine();
-    parser::resetParser();
-    core::describeRoom = true;
-    core::restartRequested = false;
-    core::stopGame = false;
-    core::darknessReported = false;
-    core::underAttack = false;
-    core::matchTurns = 0;
-    core::dogCalmTurns = 0;
+    core::resetForNewGame();
     roomNameOwed = false;
     platform::screen().gotoXY(2, 22);
 }

@@ -13,8 +13,6 @@
 
 namespace bm::parser {
 
-std::string lastLine;
-
 namespace {
 
 constexpr int FIELD_COLUMNS = 50;
@@ -107,7 +105,5 @@ bool readCommandLine(std::string_view prompt) {
     }
     return true;
 }
-
-void resetCommandLine() { lastLine.clear(); }
 
 }  // namespace bm::parser

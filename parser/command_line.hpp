@@ -6,9 +6,11 @@
 #include <string>
 #include <string_view>
 
+#include "core/state.hpp"
+
 namespace bm::parser {
 
-extern std::string lastLine;
+using core::lastLine;  // kept in the game state, reset with each new game
 
 // What a function key's action asks of the editor afterwards.
 enum class KeyOutcome { stay, endLine };  // endLine: as if Enter had been pressed
@@ -22,8 +24,5 @@ void setFunctionKey(uint8_t key, KeyAction action);
 // Returns whether the line may be parsed: false after bad language, which
 // has had its answer.
 bool readCommandLine(std::string_view prompt);
-
-// Game start: lastLine empty.
-void resetCommandLine();
 
 }  // namespace bm::parser

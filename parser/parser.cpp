@@ -19,8 +19,6 @@ std::string commandLine;
 world::VocabEntry lastMatch;
 std::string verbText;
 int16_t verbNumber = 0;
-std::string nounText;
-int16_t objectNumber = 0;
 
 namespace {
 
@@ -197,11 +195,6 @@ void prependWord(std::string_view word) { commandLine = std::string(word) + " " 
 void notMakingSense() {
     toolkit::writeLine("You're not making sense!!");
     core::commandOk = false;
-}
-
-void resetParser() {
-    objectNumber = 0;
-    nounText.clear();
 }
 
 void buildVocabulary() {

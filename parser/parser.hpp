@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "core/state.hpp"
 #include "world/vocabulary.hpp"
 
 namespace bm::parser {
@@ -21,8 +22,8 @@ extern std::string commandLine;
 extern world::VocabEntry lastMatch;
 extern std::string verbText;
 extern int16_t verbNumber;
-extern std::string nounText;
-extern int16_t objectNumber;
+using core::nounText;  // kept in the game state, reset with each new game
+using core::objectNumber;
 
 void stripLeadingSpaces();
 void skipArticle();
@@ -34,8 +35,5 @@ bool parseObject();
 bool expectParticle(std::initializer_list<int> allowed);
 void prependWord(std::string_view word);
 void notMakingSense();
-
-// Game start: objectNumber 0, nounText empty.
-void resetParser();
 
 }  // namespace bm::parser

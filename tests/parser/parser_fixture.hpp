@@ -34,7 +34,7 @@ protected:
         core::objects[world::obj::PLAYER].location = HERE;
         core::currentRoom = HERE;
         core::commandOk = true;
-        resetParser();
+        core::resetForNewGame();
         verbText.clear();
         verbNumber = 0;
         commandLine.clear();

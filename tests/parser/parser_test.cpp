@@ -133,7 +133,7 @@ TEST_F(ParserTest, ObjectsByTheirWords) {
     };
     for (const ObjectCase& c : cases) {
         SCOPED_TRACE(c.line);
-        resetParser();
+        core::resetForNewGame();
         verbThenObject(c.line);
         EXPECT_TRUE(core::commandOk);
         EXPECT_EQ(objectNumber, c.objectNumber);
@@ -158,7 +158,7 @@ TEST_F(ParserTest, RefusedObjects) {
     };
     for (const auto& [line, message] : cases) {
         SCOPED_TRACE(line);
-        resetParser();
+        core::resetForNewGame();
         verbThenObject(line);
         EXPECT_FALSE(core::commandOk);
         EXPECT_EQ(printed(), message);
@@ -177,7 +177,7 @@ TEST_F(ParserTest, ThePronounMeansTheLastObjectReferredTo) {
     EXPECT_FALSE(core::commandOk);
     EXPECT_EQ(printed(), "You can't see any knife here.\n");
 
-    resetParser();
+    core::resetForNewGame();
     verbThenObject("examine him");
     EXPECT_EQ(printed(), "Sorry, I don't know what you're referring to!\n");
 
@@ -224,7 +224,7 @@ TEST_F(ParserTest, ALookUpReadsTheVocabularyAsLastBuilt) {
         SCOPED_TRACE(step.line);
         place(40, HERE, step.name);
         rebuild();
-        resetParser();
+        core::resetForNewGame();
         verbThenObject(step.line);
         EXPECT_EQ(objectNumber, step.objectNumber);
         EXPECT_EQ(printed(), step.message);

@@ -18,7 +18,7 @@ protected:
     void SetUp() override {
         ParserFixture::SetUp();
         toolkit::initWindows();
-        parser::resetCommandLine();
+        core::resetForNewGame();
         place(world::obj::KNIFE, HERE);
         rebuild();
     }
@@ -40,7 +40,7 @@ TEST_F(WhatPromptTest, RepliesThatNameTheObject) {
     };
     for (const auto& [verb, reply] : cases) {
         SCOPED_TRACE(reply);
-        resetParser();
+        core::resetForNewGame();
         askWith(verb, reply);
         EXPECT_TRUE(core::commandOk);
         EXPECT_EQ(objectNumber, world::obj::KNIFE);

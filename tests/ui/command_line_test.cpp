@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "core/state.hpp"
 #include "parser/bad_language.hpp"
 #include "parser/parser.hpp"
 #include "ui_fixture.hpp"
@@ -41,7 +42,7 @@ protected:
         for (int key = 0; key < 256; ++key)
             parser::setFunctionKey(static_cast<uint8_t>(key), nullptr);
         actionCalls = 0;
-        parser::resetCommandLine();
+        core::resetForNewGame();
         parser::buildBadWordList();
         // The main window with the cursor on its bottom row, as the turn loop keeps it.
         screen().setWindow({2, 3, 80, 24});

@@ -138,7 +138,7 @@ protected:
     void SetUp() override {
         HelpTest::SetUp();
         game::registerHelpKeys();
-        parser::resetCommandLine();
+        core::resetForNewGame();
         screen().setWindow({2, 3, 80, 24});
         setBaseWindow(102, 79, 22);
         screen().setAttr(30);

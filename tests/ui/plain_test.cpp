@@ -1,6 +1,7 @@
 // The toolkit in plain mode: whole lines in, plain lines out.
 #include <string>
 
+#include "core/state.hpp"
 #include "game/pages.hpp"
 #include "parser/bad_language.hpp"
 #include "parser/command_line.hpp"
@@ -23,7 +24,7 @@ protected:
         for (int key = 0; key < 256; ++key)
             parser::setFunctionKey(static_cast<uint8_t>(key), nullptr);
         game::registerHelpKeys();
-        parser::resetCommandLine();
+        core::resetForNewGame();
         parser::buildBadWordList();
         screen().setWindow({2, 3, 80, 24});
         setBaseWindow(102, 79, 22);
