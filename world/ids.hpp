@@ -44,12 +44,12 @@ inline constexpr int PLAYER = 0, KNIFE = 1, WINE = 2, NET = 3, ORCHIDS = 4, BINO
                      WRECKED_TRUNK = 38, SPELL_BUSTER = 39, PANTRY = 40, BRANDY = 41, TAHINI = 42, TREE = 43,
                      CONE = 44, FLOWER = 45, MATCHBOX = 46, MATCH = 47, BOWL = 48, MIXTURE = 49, HOARD = 50,
                      LEMON = 53, UTE = 55, TRACTOR = 56, DUNNY = 60, TRAPDOOR = 61, BENCH = 65, HEATER = 67,
-                     SOCKS = 71, ENTRANCE_DOOR = 72, DIRTY_DISHES = 73, FILTH = 74, BLOO_LOO = 78, GATE = 81,
-                     SIGN = 83, COMMON_SENSE = 85, POSTCARD = 88, FISHERMAN = 89, ESKY = 90, OCTOPUS = 91,
-                     LAKE = 92, KANGAROOS = 93, WINDOW = 96, CURTAIN = 97, DOORBELL = 98, COCKY = 99,
-                     CAGE = 100, FROG = 103, ROSES = 104, SIGNPOST = 112, SCRAP_OF_PAPER = 113,
-                     NEWSPAPER = 114, MAG = 116, SNAKE = 117, RAT = 118, SHARK = 120, WASP = 121,
-                     BERLEY = 122, AIR = 126, BETTING_SLIP = 132, TELESCOPE = 134, POODLE = 140,
+                     BARBIE = 69, SOCKS = 71, ENTRANCE_DOOR = 72, DIRTY_DISHES = 73, FILTH = 74,
+                     BLOO_LOO = 78, GATE = 81, SIGN = 83, COMMON_SENSE = 85, POSTCARD = 88, FISHERMAN = 89,
+                     ESKY = 90, OCTOPUS = 91, LAKE = 92, KANGAROOS = 93, WINDOW = 96, CURTAIN = 97,
+                     DOORBELL = 98, COCKY = 99, CAGE = 100, FROG = 103, ROSES = 104, SIGNPOST = 112,
+                     SCRAP_OF_PAPER = 113, NEWSPAPER = 114, MAG = 116, SNAKE = 117, RAT = 118, SHARK = 120,
+                     WASP = 121, BERLEY = 122, AIR = 126, BETTING_SLIP = 132, TELESCOPE = 134, POODLE = 140,
                      BROCHURE = 141, RADIO = 142;
 }  // namespace obj
 
@@ -57,9 +57,10 @@ inline constexpr int PLAYER = 0, KNIFE = 1, WINE = 2, NET = 3, ORCHIDS = 4, BINO
 namespace room {
 inline constexpr int FRONT_VERANDAH = 1, ENTRANCE_HALL = 2, LADYS_BEDROOM = 5, KITCHEN = 6, LOO = 8,
                      CELLAR = 9, HILL_SUMMIT = 10, BARBIE_LAWN = 12, WALLED_GARDEN = 13, PINE_TREE_FOOT = 18,
-                     SHORE = 19, TOWER_TOP = 22, WINDMILL_PADDOCK = 23, IN_BOAT_AT_SHORE = 24, OPEN_LAKE = 25,
-                     FISHING_SPOT = 28, DEATH_ROOM = 36, UP_THE_PINE_TREE = 40, HUT_ENTRANCE = 41, HUT = 42,
-                     CROSSROADS = 43, OUTSIDE_GARAGE = 44, THIEVES_DEN = 45;
+                     SHORE = 19, NEAR_THE_ISLAND = 21, TOWER_TOP = 22, WINDMILL_PADDOCK = 23,
+                     IN_BOAT_AT_SHORE = 24, OPEN_LAKE = 25, BY_THE_REEDS = 26, BY_THE_PYLONS = 27,
+                     FISHING_SPOT = 28, DEATH_ROOM = 36, BY_THE_ROCKS = 38, UP_THE_PINE_TREE = 40,
+                     HUT_ENTRANCE = 41, HUT = 42, CROSSROADS = 43, OUTSIDE_GARAGE = 44, THIEVES_DEN = 45;
 }  // namespace room
 
 // Entries of the text index, printed as text blocks. NONE: no text.

@@ -92,7 +92,21 @@ void checkDistinct(const std::array<GameObject, OBJECT_COUNT>& objects, Problems
 }
 
 // Besides those printed by name as they lie, the objects the rules bring into play.
-constexpr int namedByTheRules[] = {11, 22, 23, 26, 29, 30, 33, 36, 38, 49, 50, 90, 118, 120, 121};
+constexpr int namedByTheRules[] = {obj::BOAT,
+                                   obj::PANEL,
+                                   obj::FISH,
+                                   obj::BRASS_KEY,
+                                   obj::SCROLL,
+                                   obj::EMPTY_BOTTLE,
+                                   obj::EMPTY_POTION_BOTTLE,
+                                   obj::RING,
+                                   obj::WRECKED_TRUNK,
+                                   obj::MIXTURE,
+                                   obj::HOARD,
+                                   obj::ESKY,
+                                   obj::RAT,
+                                   obj::SHARK,
+                                   obj::WASP};
 
 bool needsName(int i, const GameObject& o) {
     for (int n : namedByTheRules) {

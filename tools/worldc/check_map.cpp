@@ -10,6 +10,9 @@ namespace bm::worldc {
 
 namespace {
 
+namespace room = world::room;
+namespace special_exit = world::special_exit;
+
 using Rooms = std::bitset<world::ROOM_COUNT + 1>;
 using Moves = std::function<std::vector<int>(int)>;
 
@@ -23,11 +26,11 @@ std::vector<int> landMoves(const world::WorldImage& w, int r) {
     for (int d = world::NORTH; d <= world::DOWN; ++d) {
         const int exit = w.rooms[r].exits[d];
         if (isRoom(exit) && !world::inBoatRooms(exit)) to.push_back(exit);
-        if (exit == -6) to.push_back(5);
-        if (exit == -3) to.push_back(2);
-        if (exit == -4) to.push_back(9);
-        if (exit == -5) to.push_back(13);
-        if (exit == -9 && r == 41) to.push_back(42);
+        if (exit == special_exit::LADYS_BEDROOM) to.push_back(room::LADYS_BEDROOM);
+        if (exit == special_exit::ENTRANCE_DOOR) to.push_back(room::ENTRANCE_HALL);
+        if (exit == special_exit::TRAPDOOR) to.push_back(room::CELLAR);
+        if (exit == special_exit::GATE) to.push_back(room::WALLED_GARDEN);
+        if (exit == special_exit::HUT && r == room::HUT_ENTRANCE) to.push_back(room::HUT);
     }
     return to;
 }
@@ -35,14 +38,14 @@ std::vector<int> landMoves(const world::WorldImage& w, int r) {
 // Every way the player can get about: on foot, by boat, the sudden drop of -1.
 std::vector<int> allMoves(const world::WorldImage& w, int r) {
     std::vector<int> to = landMoves(w, r);
-    if (r == 19) to.push_back(24);
-    if (r == 24) to.push_back(19);
+    if (r == room::SHORE) to.push_back(room::IN_BOAT_AT_SHORE);
+    if (r == room::IN_BOAT_AT_SHORE) to.push_back(room::SHORE);
     for (int d = world::NORTH; d <= world::DOWN; ++d) {
         const int exit = w.rooms[r].exits[d];
         if (world::inBoatRooms(r) && isRoom(exit) && world::inBoatRooms(exit)) to.push_back(exit);
-        if (exit == -10 && r == 24) to.push_back(25);
-        if (exit == -1) {
-            for (int drop = 1; drop <= 19; ++drop)
+        if (exit == special_exit::ROW_OUT && r == room::IN_BOAT_AT_SHORE) to.push_back(room::OPEN_LAKE);
+        if (exit == special_exit::RANDOM_DROP) {
+            for (int drop = 1; drop <= room::SHORE; ++drop)  // rooms 1..19
                 to.push_back(drop);
         }
     }
@@ -88,11 +91,12 @@ int roomOf(const world::WorldImage& w, int i) {
 
 void checkBoatMap(const world::WorldImage& w, Findings& f) {
     const Moves moves = [&](int r) { return boatMoves(w, r); };
-    const Rooms fromRowing = reachable(25, moves);
-    for (int r : {21, 24, 25, 26, 27, 28, 38}) {
+    const Rooms fromRowing = reachable(room::OPEN_LAKE, moves);
+    for (int r : {room::NEAR_THE_ISLAND, room::IN_BOAT_AT_SHORE, room::OPEN_LAKE, room::BY_THE_REEDS,
+                  room::BY_THE_PYLONS, room::FISHING_SPOT, room::BY_THE_ROCKS}) {
         if (!fromRowing.test(r))
             f.error(roomSubject(r), "cannot be reached by boat from room 25, where the oars row to");
-        if (!reachable(r, moves).test(24))
+        if (!reachable(r, moves).test(room::IN_BOAT_AT_SHORE))
             f.error(roomSubject(r), "has no way by boat back to room 24, where the boat is left");
     }
 }
@@ -101,18 +105,18 @@ void checkScatterRooms(const world::WorldImage& w, Findings& f) {
     const Moves moves = [&](int r) { return landMoves(w, r); };
     const Rooms fromStart = reachable(w.objects[0].location, moves);
     std::vector<int> rooms;
-    for (int r = 1; r <= 19; ++r)
+    for (int r = 1; r <= room::SHORE; ++r)  // where the drops, the wand and the frog send things
         rooms.push_back(r);
-    rooms.push_back(45);
+    rooms.push_back(room::THIEVES_DEN);
     for (int r : rooms) {
         const Rooms from = reachable(r, moves);
-        for (int target : {10, 19, 45}) {
+        for (int target : {room::HILL_SUMMIT, room::SHORE, room::THIEVES_DEN}) {
             if (!from.test(target))
                 f.error(roomSubject(r),
                         "room " + std::to_string(target) + " cannot be reached from here on foot");
         }
         if (!fromStart.test(r)) f.error(roomSubject(r), "cannot be reached on foot from the start room");
-        if (w.rooms[r].dark && !w.rooms[r].hasLightSwitch && r != 9 && r != 45)
+        if (w.rooms[r].dark && !w.rooms[r].hasLightSwitch && r != room::CELLAR && r != room::THIEVES_DEN)
             f.warning(roomSubject(r), "is dark and has no light switch, but things may be scattered here");
     }
 }
@@ -120,15 +124,26 @@ void checkScatterRooms(const world::WorldImage& w, Findings& f) {
 void checkWholeMap(const world::WorldImage& w, Findings& f) {
     const Moves moves = [&](int r) { return allMoves(w, r); };
     Rooms reached = reachable(w.objects[0].location, moves);
-    reached.set(36);  // death can come anywhere
+    reached.set(room::DEATH_ROOM);  // death can come anywhere
     Rooms required;
-    for (int r : {2, 5, 9, 10, 13, 18, 19, 22, 23, 24, 25, 28, 40, 41, 42, 43, 45}) {
+    for (int r :
+         {room::ENTRANCE_HALL, room::LADYS_BEDROOM, room::CELLAR, room::HILL_SUMMIT, room::WALLED_GARDEN,
+          room::PINE_TREE_FOOT, room::SHORE, room::TOWER_TOP, room::WINDMILL_PADDOCK, room::IN_BOAT_AT_SHORE,
+          room::OPEN_LAKE, room::FISHING_SPOT, room::UP_THE_PINE_TREE, room::HUT_ENTRANCE, room::HUT,
+          room::CROSSROADS, room::THIEVES_DEN}) {
         required.set(r);
         if (!reached.test(r)) f.error(roomSubject(r), "cannot be reached from the start room");
     }
-    static const int chainObjects[] = {1,  2,  3,  4,  6,  7,  9,  10, 12, 13, 14, 15,
-                                       16, 18, 19, 20, 21, 24, 25, 27, 28, 31, 34, 35,
-                                       37, 39, 41, 42, 44, 45, 46, 47, 48, 89, 91, 140};
+    static const int chainObjects[] = {
+        world::obj::KNIFE,    world::obj::WINE,         world::obj::NET,      world::obj::ORCHIDS,
+        world::obj::WAND,     world::obj::VIAL,         world::obj::STAFF,    world::obj::CAPE,
+        world::obj::LICENCE,  world::obj::ROD,          world::obj::WORMS,    world::obj::BOX,
+        world::obj::EGG,      world::obj::CRYSTAL_BALL, world::obj::DOG_FOOD, world::obj::OARS,
+        world::obj::PAINTING, world::obj::PELICAN,      world::obj::DOG,      world::obj::LOCK,
+        world::obj::WOMAN,    world::obj::TRUNK,        world::obj::WIZARD,   world::obj::MERMAID,
+        world::obj::DIARY,    world::obj::SPELL_BUSTER, world::obj::BRANDY,   world::obj::TAHINI,
+        world::obj::CONE,     world::obj::FLOWER,       world::obj::MATCHBOX, world::obj::MATCH,
+        world::obj::BOWL,     world::obj::FISHERMAN,    world::obj::OCTOPUS,  world::obj::POODLE};
     for (int i : chainObjects) {
         const int r = roomOf(w, i);
         if (r != 0 && !reached.test(r))

@@ -15,8 +15,13 @@ constexpr int MAX_NAMED = 150;  // the vocabulary's room for world names
 // Objects the player must be able to name: they have no word of their own in
 // the vocabulary. (The names the game prints are checked with the vocabulary.)
 bool needsName(const world::GameObject& o, int i) {
-    static const int required[] = {12, 34,  35,  40,  48,  53,  55,  56,  88,  91, 93,
-                                   97, 100, 103, 104, 112, 114, 122, 126, 134, 141};
+    static const int required[] = {world::obj::LICENCE,  world::obj::WIZARD,    world::obj::MERMAID,
+                                   world::obj::PANTRY,   world::obj::BOWL,      world::obj::LEMON,
+                                   world::obj::UTE,      world::obj::TRACTOR,   world::obj::POSTCARD,
+                                   world::obj::OCTOPUS,  world::obj::KANGAROOS, world::obj::CURTAIN,
+                                   world::obj::CAGE,     world::obj::FROG,      world::obj::ROSES,
+                                   world::obj::SIGNPOST, world::obj::NEWSPAPER, world::obj::BERLEY,
+                                   world::obj::AIR,      world::obj::TELESCOPE, world::obj::BROCHURE};
     return !world::printedByName(o) &&
            std::find(std::begin(required), std::end(required), i) != std::end(required);
 }

@@ -147,34 +147,48 @@ void checkStartingContents(const world::WorldImage& w, Findings& f) {
 }
 
 void checkAlive(const world::WorldImage& w, Findings& f) {
-    for (int i : {0, 23, 24, 25, 28, 34, 35, 89, 91, 93, 99, 103, 117, 118, 120, 121, 140}) {
+    for (int i :
+         {world::obj::PLAYER, world::obj::FISH, world::obj::PELICAN, world::obj::DOG, world::obj::WOMAN,
+          world::obj::WIZARD, world::obj::MERMAID, world::obj::FISHERMAN, world::obj::OCTOPUS,
+          world::obj::KANGAROOS, world::obj::COCKY, world::obj::FROG, world::obj::SNAKE, world::obj::RAT,
+          world::obj::SHARK, world::obj::WASP, world::obj::POODLE}) {
         if (!w.objects[i].alive) f.error(objectSubject(i), "must be alive");
     }
 }
 
 void checkCarryable(const world::WorldImage& w, Findings& f) {
-    for (int i : {1,  2,  4,  5,  6,  9,  10, 12, 13, 16, 18,  19,  20,  23,  26, 29,
-                  36, 37, 39, 41, 42, 44, 46, 47, 88, 91, 113, 114, 116, 132, 141}) {
+    for (int i :
+         {world::obj::KNIFE,    world::obj::WINE,         world::obj::ORCHIDS,        world::obj::BINOCULARS,
+          world::obj::WAND,     world::obj::STAFF,        world::obj::CAPE,           world::obj::LICENCE,
+          world::obj::ROD,      world::obj::EGG,          world::obj::CRYSTAL_BALL,   world::obj::DOG_FOOD,
+          world::obj::OARS,     world::obj::FISH,         world::obj::BRASS_KEY,      world::obj::SCROLL,
+          world::obj::RING,     world::obj::DIARY,        world::obj::SPELL_BUSTER,   world::obj::BRANDY,
+          world::obj::TAHINI,   world::obj::CONE,         world::obj::MATCHBOX,       world::obj::MATCH,
+          world::obj::POSTCARD, world::obj::OCTOPUS,      world::obj::SCRAP_OF_PAPER, world::obj::NEWSPAPER,
+          world::obj::MAG,      world::obj::BETTING_SLIP, world::obj::BROCHURE}) {
         if (!carryable(w.objects[i]))
             f.error(objectSubject(i), "must be carryable (weight and size not 999, weight at most 52)");
     }
-    for (int i : {3, 7, 12, 14, 15, 18}) {
+    for (int i : {world::obj::NET, world::obj::VIAL, world::obj::LICENCE, world::obj::WORMS, world::obj::BOX,
+                  world::obj::CRYSTAL_BALL}) {
         const world::GameObject& o = w.objects[i];
-        if (!carryable(o) && o.location != -world::obj::BOAT && o.location != 28)
+        if (!carryable(o) && o.location != -world::obj::BOAT && o.location != world::room::FISHING_SPOT)
             f.error(objectSubject(i), "fishing gear must be carryable, or start in the boat or in room 28");
     }
 }
 
 void checkOutOfPlay(const world::WorldImage& w, Findings& f) {
-    for (int i : {23, 26, 30, 36, 38, 49, 50, 118, 120, 121}) {
+    for (int i : {world::obj::FISH, world::obj::BRASS_KEY, world::obj::EMPTY_BOTTLE, world::obj::RING,
+                  world::obj::WRECKED_TRUNK, world::obj::MIXTURE, world::obj::HOARD, world::obj::RAT,
+                  world::obj::SHARK, world::obj::WASP}) {
         if (w.objects[i].location != world::LOC_GONE)
             f.error(objectSubject(i), "must start out of play (56); the game brings it in");
     }
-    if (w.objects[33].location != world::LOC_GONE)
-        f.warning(objectSubject(33), "is meant to start out of play (56)");
+    if (w.objects[world::obj::EMPTY_POTION_BOTTLE].location != world::LOC_GONE)
+        f.warning(objectSubject(world::obj::EMPTY_POTION_BOTTLE), "is meant to start out of play (56)");
     const world::GameObject& panel = w.objects[world::obj::PANEL];
     if (panel.location != world::LOC_GONE && panel.location == w.objects[world::obj::PAINTING].location)
-        f.error(objectSubject(22), "lies in the painting's room before the painting is moved");
+        f.error(objectSubject(world::obj::PANEL), "lies in the painting's room before the painting is moved");
     const world::GameObject& scroll = w.objects[world::obj::SCROLL];
     bool shut = false;
     if (scroll.location < 0 && scroll.location >= -(world::OBJECT_COUNT - 1)) {
@@ -182,7 +196,7 @@ void checkOutOfPlay(const world::WorldImage& w, Findings& f) {
         shut = holder.hasLid && !holder.open;
     }
     if (scroll.location != world::LOC_GONE && !shut)
-        f.error(objectSubject(29),
+        f.error(objectSubject(world::obj::SCROLL),
                 "must start out of play or inside a closed container: the dial hands it over");
 }
 
@@ -190,8 +204,8 @@ void checkBoat(const world::WorldImage& w, Findings& f) {
     const world::GameObject& boat = w.objects[world::obj::BOAT];
     Expect e(w, f, world::obj::BOAT);
     if (boat.name.str() != "boat")
-        f.error(objectSubject(11), "its name must be \"boat\" ('enter' here says boat)");
-    e.location(19, "the boat waits at the shore, room 19");
+        f.error(objectSubject(world::obj::BOAT), "its name must be \"boat\" ('enter' here says boat)");
+    e.location(world::room::SHORE, "the boat waits at the shore, room 19");
     e.listed(false);
     e.open(true);
     e.container("things dropped in the boat go into it");
@@ -204,10 +218,14 @@ void checkFixtures(const world::WorldImage& w, Findings& f) {
     const int start = w.objects[0].location;
     {
         Expect tree(w, f, world::obj::TREE);
-        tree.location(start == 40 ? 40 : 18, "the tree stands in room 18 (40 while the player is up it)");
+        tree.location(start == world::room::UP_THE_PINE_TREE ? world::room::UP_THE_PINE_TREE
+                                                             : world::room::PINE_TREE_FOOT,
+                      "the tree stands in room 18 (40 while the player is up it)");
         tree.fixed("the turn loop moves it between rooms 18 and 40");
-        Expect shore(w, f, 92);
-        shore.location(start == 18 ? 18 : 19, "it stands in room 19 (18 while the player is there)");
+        Expect shore(w, f, world::obj::LAKE);
+        shore.location(
+            start == world::room::PINE_TREE_FOOT ? world::room::PINE_TREE_FOOT : world::room::SHORE,
+            "it stands in room 19 (18 while the player is there)");
         shore.fixed("the turn loop moves it between rooms 18 and 19");
     }
     {
@@ -223,7 +241,8 @@ void checkFixtures(const world::WorldImage& w, Findings& f) {
         trunk.lid(true);
         trunk.open(false);
         if (w.objects[world::obj::TRUNK].isContainer())
-            f.error(objectSubject(31), "must not be a container (looking in it would say it isn't open)");
+            f.error(objectSubject(world::obj::TRUNK),
+                    "must not be a container (looking in it would say it isn't open)");
         Expect wreck(w, f, world::obj::WRECKED_TRUNK);
         wreck.lid(true);
         wreck.open(true);
@@ -234,8 +253,9 @@ void checkFixtures(const world::WorldImage& w, Findings& f) {
         worms.lid(true);
         worms.open(false);
         if (w.objects[world::obj::WORMS].name.str() != "can of worms")
-            f.warning(objectSubject(14), "the opening joke is made from its name; \"can of worms\" is meant");
-        Expect cage(w, f, 100);
+            f.warning(objectSubject(world::obj::WORMS),
+                      "the opening joke is made from its name; \"can of worms\" is meant");
+        Expect cage(w, f, world::obj::CAGE);
         cage.lid(true);
     }
     for (int door : {world::obj::TRAPDOOR, world::obj::ENTRANCE_DOOR, world::obj::GATE}) {
@@ -249,65 +269,78 @@ void checkFixtures(const world::WorldImage& w, Findings& f) {
 void checkBowl(const world::WorldImage& w, Findings& f) {
     const world::GameObject& bowl = w.objects[world::obj::BOWL];
     Expect e(w, f, world::obj::BOWL);
-    if (bowl.name.empty()) f.error(objectSubject(48), "the bowl needs a name");
+    if (bowl.name.empty()) f.error(objectSubject(world::obj::BOWL), "the bowl needs a name");
     e.open(true);
     e.container("the ingredients go into it");
     bool all = true;
     int sizes = 0;
-    for (int i : {41, 42, 44, 45}) {
+    for (int i : {world::obj::BRANDY, world::obj::TAHINI, world::obj::CONE, world::obj::FLOWER}) {
         all = all && bowl.fitsHas(i);
         sizes += w.objects[i].size;
     }
     if (all) {
-        f.warning(objectSubject(48),
+        f.warning(objectSubject(world::obj::BOWL),
                   "fits holds all four ingredients: 'put' can skip the recipe's order and the knife");
         if (bowl.capacity < sizes)
-            f.warning(objectSubject(48), "its capacity is below the ingredients' sizes");
+            f.warning(objectSubject(world::obj::BOWL), "its capacity is below the ingredients' sizes");
     }
 }
 
 void checkPlacements(const world::WorldImage& w, Findings& f) {
     const auto& o = w.objects;
-    Expect(w, f, 50).listed(false);
-    Expect(w, f, 90).listed(false);
+    Expect(w, f, world::obj::HOARD).listed(false);
+    Expect(w, f, world::obj::ESKY).listed(false);
     Expect spell(w, f, world::obj::SPELL_BUSTER);
-    spell.location(5, "it is hidden in the bedroom, room 5");
+    spell.location(world::room::LADYS_BEDROOM, "it is hidden in the bedroom, room 5");
     spell.listed(false);
-    Expect(w, f, world::obj::FILTH).location(-60, "the filth is in the dunny (-60)");
+    Expect(w, f, world::obj::FILTH).location(-world::obj::DUNNY, "the filth is in the dunny (-60)");
     if (!inRoom(o[world::obj::DUNNY]))
-        f.error(objectSubject(60), "must lie in a room (flushing works where it lies)");
+        f.error(objectSubject(world::obj::DUNNY), "must lie in a room (flushing works where it lies)");
     Expect dunny(w, f, world::obj::DUNNY);
-    dunny.location(8, "the loo is room 8", false);
-    if (!o[60].fitsHas(74) || !o[60].fitsHas(78))
-        f.warning(objectSubject(60), "fits is meant to hold 74 and 78");
-    Expect(w, f, 126).location(world::LOC_EVERYWHERE, "the air is everywhere (57)");
+    dunny.location(world::room::LOO, "the loo is room 8", false);
+    if (!o[world::obj::DUNNY].fitsHas(world::obj::FILTH) ||
+        !o[world::obj::DUNNY].fitsHas(world::obj::BLOO_LOO))
+        f.warning(objectSubject(world::obj::DUNNY), "fits is meant to hold 74 and 78");
+    Expect(w, f, world::obj::AIR).location(world::LOC_EVERYWHERE, "the air is everywhere (57)");
     if (!inRoom(o[world::obj::PAINTING]))
-        f.error(objectSubject(21), "must lie in a room (the panel appears there)");
+        f.error(objectSubject(world::obj::PAINTING), "must lie in a room (the panel appears there)");
     Expect(w, f, world::obj::PAINTING).fixed("the panel appears where the painting lies");
     if (o[world::obj::DOG].location != o[world::obj::PAINTING].location)
-        f.warning(objectSubject(25), "the dog is meant to guard the painting's room");
+        f.warning(objectSubject(world::obj::DOG), "the dog is meant to guard the painting's room");
     if (!inRoom(o[world::obj::RADIO]))
-        f.error(objectSubject(142), "must lie in a room (it plays only where it lies)");
+        f.error(objectSubject(world::obj::RADIO), "must lie in a room (it plays only where it lies)");
     Expect(w, f, world::obj::RADIO).fixed("a carried radio is silent", false);
-    Expect(w, f, 112).location(43, "it is read in room 43");
-    if (o[134].location != 22 && o[134].location != world::LOC_EVERYWHERE)
-        f.error(objectSubject(134), "must lie in room 22 (or everywhere): it is read there");
-    if (!inRoom(o[97])) f.error(objectSubject(97), "the curtain must lie in a room");
-    Expect(w, f, 97).location(41, "the curtain is meant for room 41", false);
+    Expect(w, f, world::obj::SIGNPOST).location(world::room::CROSSROADS, "it is read in room 43");
+    const int telescope = o[world::obj::TELESCOPE].location;
+    if (telescope != world::room::TOWER_TOP && telescope != world::LOC_EVERYWHERE)
+        f.error(objectSubject(world::obj::TELESCOPE),
+                "must lie in room 22 (or everywhere): it is read there");
+    if (!inRoom(o[world::obj::CURTAIN]))
+        f.error(objectSubject(world::obj::CURTAIN), "the curtain must lie in a room");
+    Expect(w, f, world::obj::CURTAIN)
+        .location(world::room::HUT_ENTRANCE, "the curtain is meant for room 41", false);
     Expect(w, f, world::obj::DOORBELL).fixed("a carried bell does not ring");
     Expect(w, f, world::obj::DUNNY).fixed("flushing works only where it lies");
     if (o[world::obj::BLOO_LOO].location == -world::obj::DUNNY)
-        f.error(objectSubject(78), "starts in the dunny, where flushing puts it");
+        f.error(objectSubject(world::obj::BLOO_LOO), "starts in the dunny, where flushing puts it");
     for (int creature : {world::obj::RAT, world::obj::SHARK, world::obj::WASP})
         Expect(w, f, creature).listed(true);
     Expect(w, f, world::obj::HEATER).container("things put into the heater burn");
-    Expect(w, f, 69).location(12, "the barbecue is cleaned in room 12");
-    Expect(w, f, world::obj::WOMAN).location(5, "the lady belongs to the lady's bedroom, room 5", false);
-    static const int precious[] = {1,  3,  4,  6,  7,  9,  10, 12, 13, 14, 15, 16, 18, 19, 20,
-                                   23, 26, 29, 36, 37, 39, 41, 42, 44, 45, 46, 47, 48, 49};
+    Expect(w, f, world::obj::BARBIE).location(world::room::BARBIE_LAWN, "the barbecue is cleaned in room 12");
+    Expect(w, f, world::obj::WOMAN)
+        .location(world::room::LADYS_BEDROOM, "the lady belongs to the lady's bedroom, room 5", false);
+    static const int precious[] = {
+        world::obj::KNIFE,        world::obj::NET,      world::obj::ORCHIDS, world::obj::WAND,
+        world::obj::VIAL,         world::obj::STAFF,    world::obj::CAPE,    world::obj::LICENCE,
+        world::obj::ROD,          world::obj::WORMS,    world::obj::BOX,     world::obj::EGG,
+        world::obj::CRYSTAL_BALL, world::obj::DOG_FOOD, world::obj::OARS,    world::obj::FISH,
+        world::obj::BRASS_KEY,    world::obj::SCROLL,   world::obj::RING,    world::obj::DIARY,
+        world::obj::SPELL_BUSTER, world::obj::BRANDY,   world::obj::TAHINI,  world::obj::CONE,
+        world::obj::FLOWER,       world::obj::MATCHBOX, world::obj::MATCH,   world::obj::BOWL,
+        world::obj::MIXTURE};
     for (int i : precious) {
         if (o[world::obj::HEATER].fitsHas(i))
-            f.warning(objectSubject(67),
+            f.warning(objectSubject(world::obj::HEATER),
                       "fits holds object " + std::to_string(i) + ", which the game needs; it would burn");
     }
 }

@@ -7,6 +7,9 @@ namespace bm::worldc {
 
 namespace {
 
+namespace room = world::room;
+namespace special_exit = world::special_exit;
+
 using world::NORTH, world::DOWN;
 
 std::string exitName(int d) { return "exit " + std::to_string(d) + " (" + DIRECTION_NAMES[d] + ")"; }
@@ -18,7 +21,7 @@ void checkExitValues(const world::WorldImage& w, int r, Findings& f) {
         const int exit = w.rooms[r].exits[d];
         if (exit > world::ROOM_COUNT)
             f.error(roomSubject(r), exitName(d) + " is " + std::to_string(exit) + ", above room 55");
-        else if (exit < -10)
+        else if (exit < special_exit::LAST)
             f.warning(roomSubject(r),
                       exitName(d) + " is " + std::to_string(exit) + ", which silently leads nowhere");
     }
@@ -44,14 +47,16 @@ void checkSpecialExits(const world::WorldImage& w, int r, Findings& f) {
     static const struct {
         int code, object;
         const char* what;
-    } doors[] = {{-3, 72, "the entrance door"}, {-4, 61, "the trapdoor"}, {-5, 81, "the gate"}};
+    } doors[] = {{special_exit::ENTRANCE_DOOR, world::obj::ENTRANCE_DOOR, "the entrance door"},
+                 {special_exit::TRAPDOOR, world::obj::TRAPDOOR, "the trapdoor"},
+                 {special_exit::GATE, world::obj::GATE, "the gate"}};
     for (int d = world::NORTH; d <= world::DOWN; ++d) {
         const int exit = w.rooms[r].exits[d];
-        if (exit == -9 && !(r == 41 && d == world::WEST))
+        if (exit == special_exit::HUT && !(r == room::HUT_ENTRANCE && d == world::WEST))
             f.error(roomSubject(r), exitName(d) + " is -9: the hut is approached only from room 41's west");
-        if (exit == -10 && !world::inBoatRooms(r))
+        if (exit == special_exit::ROW_OUT && !world::inBoatRooms(r))
             f.error(roomSubject(r), exitName(d) + " is -10 (rowing) in a land room");
-        if (exit == -10 && world::inBoatRooms(r) && r != 24)
+        if (exit == special_exit::ROW_OUT && world::inBoatRooms(r) && r != room::IN_BOAT_AT_SHORE)
             f.warning(roomSubject(r), exitName(d) + " is -10: rowing off is meant for room 24");
         for (const auto& door : doors) {
             if (exit == door.code && w.objects[door.object].location != r)
@@ -65,8 +70,10 @@ void checkSpecialExits(const world::WorldImage& w, int r, Findings& f) {
 void checkBoatRoomExits(const world::WorldImage& w, int r, Findings& f) {
     for (int d = world::NORTH; d <= world::DOWN; ++d) {
         const int exit = w.rooms[r].exits[d];
-        const bool fine = exit == 0 || exit == -2 || exit == -7 || exit == -8 || exit == -10 ||
-                          (exit > 0 && world::inBoatRooms(exit)) || exit < -10 || exit > world::ROOM_COUNT;
+        const bool fine = exit == 0 || exit == special_exit::CANNOT_SWIM ||
+                          exit == special_exit::SUGAR_GLIDER || exit == special_exit::TREE_TOP ||
+                          exit == special_exit::ROW_OUT || (exit > 0 && world::inBoatRooms(exit)) ||
+                          exit < special_exit::LAST || exit > world::ROOM_COUNT;
         if (!fine)
             f.error(roomSubject(r), exitName(d) + " is " + std::to_string(exit) +
                                         ": it would put the player ashore and leave the boat on the water");
@@ -77,7 +84,7 @@ void checkLandRoomExits(const world::WorldImage& w, int r, Findings& f) {
     for (int d = world::NORTH; d <= world::DOWN; ++d) {
         const int exit = w.rooms[r].exits[d];
         if (exit <= 0 || exit > world::ROOM_COUNT || !world::inBoatRooms(exit)) continue;
-        if (r == 19 && exit == 24)
+        if (r == room::SHORE && exit == room::IN_BOAT_AT_SHORE)
             f.warning(roomSubject(r),
                       exitName(d) + " leads into the boat; boarding is meant to be by 'enter'");
         else
@@ -94,52 +101,59 @@ bool hasPositiveExit(const world::Room& room) {
 }
 
 void checkFixedRooms(const world::WorldImage& w, Findings& f) {
-    if (w.rooms[41].exits[world::WEST] != -9)
-        f.error(roomSubject(41), "exit 7 (west) must be -9, the way into the hut");
+    if (w.rooms[room::HUT_ENTRANCE].exits[world::WEST] != special_exit::HUT)
+        f.error(roomSubject(room::HUT_ENTRANCE), "exit 7 (west) must be -9, the way into the hut");
     bool rowing = false;
     for (int d = world::NORTH; d <= world::DOWN; ++d)
-        rowing = rowing || w.rooms[24].exits[d] == -10;
-    if (!rowing) f.error(roomSubject(24), "no exit is -10: the oars could never row the boat off");
-    for (int r : {2, 5, 9, 13, 42}) {
+        rowing = rowing || w.rooms[room::IN_BOAT_AT_SHORE].exits[d] == special_exit::ROW_OUT;
+    if (!rowing)
+        f.error(roomSubject(room::IN_BOAT_AT_SHORE), "no exit is -10: the oars could never row the boat off");
+    for (int r : {room::ENTRANCE_HALL, room::LADYS_BEDROOM, room::CELLAR, room::WALLED_GARDEN, room::HUT}) {
         if (!hasPositiveExit(w.rooms[r]))
             f.error(roomSubject(r), "has no ordinary exit out (the special passage only leads in)");
     }
-    if (w.rooms[1].exits[world::EAST] == 0)
-        f.error(roomSubject(1), "exit 3 (east) is 0, but 'enter' here walks east");
-    if (w.rooms[44].exits[world::SOUTH] == 0)
-        f.error(roomSubject(44), "exit 5 (south) is 0, but 'enter' here walks south");
-    const int wizardRoom = w.objects[34].location;
+    if (w.rooms[room::FRONT_VERANDAH].exits[world::EAST] == 0)
+        f.error(roomSubject(room::FRONT_VERANDAH), "exit 3 (east) is 0, but 'enter' here walks east");
+    if (w.rooms[room::OUTSIDE_GARAGE].exits[world::SOUTH] == 0)
+        f.error(roomSubject(room::OUTSIDE_GARAGE), "exit 5 (south) is 0, but 'enter' here walks south");
+    const int wizardRoom = w.objects[world::obj::WIZARD].location;
     if (wizardRoom >= 1 && wizardRoom <= world::ROOM_COUNT && w.rooms[wizardRoom].exits[world::EAST] <= 0)
         f.error(roomSubject(wizardRoom),
                 "the wizard (object 34) stands here, but exit 3 (east) leads nowhere; "
                 "killing him moves the player east");
-    if (w.rooms[40].exits[world::UP] != -8) f.warning(roomSubject(40), "exit 9 (up) is meant to be -8");
-    if (w.rooms[18].exits[world::UP] != 40)
-        f.warning(roomSubject(18), "exit 9 (up) is meant to lead to room 40");
-    if (w.rooms[40].exits[world::DOWN] != 18)
-        f.warning(roomSubject(40), "exit 10 (down) is meant to lead to room 18");
+    const world::Room& tree = w.rooms[room::UP_THE_PINE_TREE];
+    if (tree.exits[world::UP] != special_exit::TREE_TOP)
+        f.warning(roomSubject(room::UP_THE_PINE_TREE), "exit 9 (up) is meant to be -8");
+    if (w.rooms[room::PINE_TREE_FOOT].exits[world::UP] != room::UP_THE_PINE_TREE)
+        f.warning(roomSubject(room::PINE_TREE_FOOT), "exit 9 (up) is meant to lead to room 40");
+    if (tree.exits[world::DOWN] != room::PINE_TREE_FOOT)
+        f.warning(roomSubject(room::UP_THE_PINE_TREE), "exit 10 (down) is meant to lead to room 18");
 }
 
 void checkStartRoom(const world::WorldImage& w, Findings& f) {
-    const int start = w.objects[0].location;
+    const int start = w.objects[world::obj::PLAYER].location;
     if (start < 1 || start > world::ROOM_COUNT) {
         f.error(objectSubject(0), "its location " + std::to_string(start) + " is not a start room 1..55");
         return;
     }
     if (world::inBoatRooms(start))
         f.error(objectSubject(0), "the start room " + std::to_string(start) + " is a boat room");
-    if (start == 36) f.error(objectSubject(0), "the start room is room 36, the room of the dead");
+    if (start == room::DEATH_ROOM)
+        f.error(objectSubject(0), "the start room is room 36, the room of the dead");
     if (!isLit(w.rooms[start])) f.warning(objectSubject(0), "the start room is dark");
 }
 
 void checkLight(const world::WorldImage& w, Findings& f) {
     // The scroll is taken in room 9; the thief's haul is taken back in room 45.
-    for (int r : {9, 45}) {
+    for (int r : {room::CELLAR, room::THIEVES_DEN}) {
         if (!isLit(w.rooms[r]))
             f.error(roomSubject(r), "is dark and has no light switch, but things must be taken here");
     }
-    if (w.rooms[36].dark) f.warning(roomSubject(36), "is dark (the dead player arrives here)");
-    for (int r : {10, 19, 21, 24, 25, 26, 27, 28, 38}) {
+    if (w.rooms[room::DEATH_ROOM].dark)
+        f.warning(roomSubject(room::DEATH_ROOM), "is dark (the dead player arrives here)");
+    for (int r :
+         {room::HILL_SUMMIT, room::SHORE, room::NEAR_THE_ISLAND, room::IN_BOAT_AT_SHORE, room::OPEN_LAKE,
+          room::BY_THE_REEDS, room::BY_THE_PYLONS, room::FISHING_SPOT, room::BY_THE_ROCKS}) {
         if (!isLit(w.rooms[r])) f.warning(roomSubject(r), "is dark and has no light switch");
     }
 }

@@ -1,6 +1,7 @@
 #include <algorithm>
 
 #include "tools/worldc/checks.hpp"
+#include "world/ids.hpp"
 #include "world/vocabulary.hpp"
 
 namespace bm::worldc {
@@ -10,7 +11,9 @@ namespace {
 constexpr std::size_t MAX_LINE = 255, MAIN_WIDTH = 78, PAGE_WIDTH = 79;
 constexpr int MAIN_ROWS = 22, PAGE_ROWS = 24;
 
-bool isPage(int k) { return k == 28 || k == 29 || k == 30; }
+bool isPage(int k) {
+    return k == world::text::GAME_PLAN || k == world::text::CASTLE_PLAN || k == world::text::ABOUT;
+}
 
 void checkLines(const TextLines& text, Findings& f) {
     for (int n = 1; n <= text.count(); ++n) {
