@@ -14,9 +14,6 @@
 
 namespace bm::testing {
 
-// Objects that have no name in the game's code.
-inline constexpr int BENCH = 65, CAGE = 100, WINDOW = 96, CURTAIN = 97;
-
 // What the blank world's text blocks print.
 inline std::string entryText(int k) { return "Text " + std::to_string(k) + ".\n"; }
 inline std::string aboutText(int object) { return "Object " + std::to_string(object) + " description.\n"; }

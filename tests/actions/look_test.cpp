@@ -30,8 +30,8 @@ protected:
     void SetUp() override {
         Look::SetUp();
         place(obj::BRASS_KEY, "key", 1);
-        place(BENCH, "bench", 1);
-        place(WINDOW, "window", 1);
+        place(obj::BENCH, "bench", 1);
+        place(obj::WINDOW, "window", 1);
     }
 };
 
@@ -163,7 +163,7 @@ TEST_F(Look, MovingThePaintingShowsThePanel) {
 TEST_F(Look, BehindThingsByWhereTheyAre) {
     place(obj::BRASS_KEY, "key", world::LOC_CARRIED);
     EXPECT_EQ(command("move key"), "There is an adventurer behind the key.\n");
-    place(CURTAIN, "curtain", 1);
+    place(obj::CURTAIN, "curtain", 1);
     EXPECT_EQ(command("move curtain"), "You slowly move the curtain, but you can't see into the hut.\n");
     container(obj::BOX, "box", 1, {obj::KNIFE});
     place(obj::KNIFE, "knife", -obj::BOX);

@@ -27,7 +27,7 @@ TEST_F(OpenClose, OrdinaryLids) {
 }
 
 TEST_F(OpenClose, WithoutALid) {
-    place(BENCH, "bench", 1);
+    place(obj::BENCH, "bench", 1);
     EXPECT_EQ(command("open bench"), "Tough job, opening a bench!\n");
     EXPECT_EQ(command("close bench"), "That does not seem possible!\n");
 }
@@ -70,7 +70,7 @@ TEST_F(OpenClose, TheDogGuardsThePanelAndTheLock) {
 }
 
 TEST_F(OpenClose, TheCockyLeavesItsOpenCage) {
-    world::GameObject& cage = place(CAGE, "cage", 1);
+    world::GameObject& cage = place(obj::CAGE, "cage", 1);
     cage.hasLid = 1;
     cage.open = 1;
     place(obj::COCKY, "cocky", 1);
@@ -100,7 +100,7 @@ TEST_F(OpenClose, TheWreckedTrunkStaysOpen) {
 }
 
 TEST_F(OpenClose, BreakReadsItsObjectSeveralWays) {
-    place(BENCH, "bench", 1);
+    place(obj::BENCH, "bench", 1);
     EXPECT_EQ(command("break"), "You're not making sense!!\n");
     EXPECT_EQ(command("break with bench"), "You're not making sense!!\n");
     EXPECT_EQ(command("break take bench"), "You're not making sense!!\n");

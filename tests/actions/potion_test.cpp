@@ -90,7 +90,7 @@ TEST_F(Potion, TheBowlCountsWhereverItIs) {
 
 TEST_F(Potion, Cutting) {
     place(obj::DOG, "dog", 1).alive = 1;
-    place(BENCH, "bench", 1);
+    place(world::obj::BENCH, "bench", 1);
     EXPECT_EQ(command("cut dog"), "Violent little bastard, aren't you!\n");
     EXPECT_EQ(command("cut bench"), "Bloody vandal!\n");
     objects[obj::BOWL].location = 2;

@@ -66,8 +66,8 @@ TEST_F(TakeDrop, TheCockyFliesOffEvenWithFullHands) {
 
 TEST_F(TakeDrop, TakeAllAnswersEachListedObjectOnItsNameLine) {
     place(obj::BRASS_KEY, "key", 1).listed = 1;
-    place(BENCH, "bench", 1).listed = 1;
-    objects[BENCH].weight = 999;
+    place(world::obj::BENCH, "bench", 1).listed = 1;
+    objects[world::obj::BENCH].weight = 999;
     place(obj::KNIFE, "knife", 1);                  // not listed
     place(obj::ROD, "rod", -obj::BOAT).listed = 1;  // in the boat
     container(obj::BOX, "box", 2, {obj::EGG});      // another room

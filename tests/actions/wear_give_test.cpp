@@ -80,7 +80,7 @@ TEST_F(Give, TwoNounsInTheWrongOrder) {
 
 TEST_F(Give, DeclinedGiftsDoNotCount) {
     place(obj::KNIFE, "knife", world::LOC_CARRIED);
-    place(BENCH, "bench", 1);
+    place(world::obj::BENCH, "bench", 1);
     EXPECT_EQ(command("give knife to dog"), "The dog seems unimpressed.\n");
     EXPECT_FALSE(core::commandOk);
     EXPECT_EQ(command("give knife to bench"), "Interesting concept!!\n");
@@ -133,7 +133,7 @@ TEST_F(Give, ThePelicanComesOnlyToTheInvisible) {
 TEST_F(Give, FeedingTheCreatureAlone) {
     place(obj::PELICAN, "bird", 1).alive = 1;
     place(obj::POODLE, "poodle", 1).alive = 1;
-    place(BENCH, "bench", 1);
+    place(world::obj::BENCH, "bench", 1);
     EXPECT_EQ(command("feed dog"), "The dog doesn't appear to be hungry.\n");
     EXPECT_EQ(command("feed bench"), "I seriously doubt that a bench is likely to be hungry!\n");
     EXPECT_EQ(command("feed bird"), "You don't seem to have anything a pelican would fancy!\n");

@@ -18,9 +18,6 @@ namespace {
 
 namespace obj = world::obj;
 
-constexpr int16_t IN_HAND = 0;
-constexpr int16_t GONE = 56;
-
 struct Creature {
     int object;
     const char* name;
@@ -89,7 +86,7 @@ TEST_F(CombatTest, EveryDrawOfEveryFight) {
                     EXPECT_EQ(game.tones(),
                               (std::vector<std::string>{"on 220", "wait 200", "on 440", "wait 200", "on 880",
                                                         "wait 200", "off"}));
-                    EXPECT_EQ(game.object(c.object).location, GONE);
+                    EXPECT_EQ(game.object(c.object).location, world::LOC_GONE);
                     EXPECT_FALSE(core::underAttack);
                     EXPECT_EQ(core::currentRoom, 1);
                     break;
@@ -184,7 +181,7 @@ TEST_F(CombatTest, AfterAWinTheAttackIsOver) {
 
 TEST_F(CombatTest, KillingTheDogIsAlwaysFatal) {
     creature(obj::DOG, "dog");
-    thing(obj::CAPE, "cape", IN_HAND).worn = 1;
+    thing(obj::CAPE, "cape", world::LOC_CARRIED).worn = 1;
     core::dogCalmTurns = 4;
     EXPECT_EQ(game.command("kill dog"), text(24));
     expectDead();
@@ -220,11 +217,11 @@ TEST_F(CombatTest, FixedAnswers) {
 
 TEST_F(CombatTest, KillingTheWizardCostsTheOrchidsAndBlowsYouEast) {
     creature(obj::WIZARD, "wizard");
-    thing(obj::ORCHIDS, "orchids", IN_HAND);
+    thing(obj::ORCHIDS, "orchids", world::LOC_CARRIED);
     game.room(1).exits[world::EAST] = 2;
     const std::string out = game.command("kill wizard");
     EXPECT_EQ(out.rfind(text(25), 0), 0u) << out;
-    EXPECT_EQ(game.object(obj::ORCHIDS).location, GONE);
+    EXPECT_EQ(game.object(obj::ORCHIDS).location, world::LOC_GONE);
     EXPECT_EQ(core::currentRoom, 2);
 }
 
@@ -265,7 +262,7 @@ TEST_F(CombatTest, DarknessDoesNotStopAFight) {
 
 TEST_F(CombatTest, StabOnlyCommentsOnTheKnife) {
     EXPECT_EQ(game.command("stab rat"), " You don't seem to hold a weapon capable of stabbing !\n");
-    game.object(obj::KNIFE).location = IN_HAND;
+    game.object(obj::KNIFE).location = world::LOC_CARRIED;
     EXPECT_EQ(game.command("stab rat"), "This dagger is not suited to such violent action !\n");
     EXPECT_EQ(game.object(obj::RAT).location, 1);
 }

@@ -14,13 +14,6 @@ namespace {
 
 namespace obj = world::obj;
 
-constexpr int16_t IN_HAND = 0;
-constexpr int16_t GONE = 56;
-constexpr int SHORE = 19;
-constexpr int FISHING_SPOT = 28;
-constexpr int OTHER_BOAT_ROOM = 24;
-constexpr int LOO = 8;
-
 const std::set<std::string> noCatch = {
     "No luck! Maybe you're doing something wrong.\n",
     "You might not have the necessary fishing experience....!  \n",
@@ -37,9 +30,9 @@ const std::set<std::string> noCatch = {
 class FishingTest : public ResponsesTest {
 protected:
     void SetUp() override {
-        thing(obj::ROD, "rod", IN_HAND);
-        thing(obj::BOAT, "boat", FISHING_SPOT).open = 1;
-        thing(obj::FISH, "fish", GONE);
+        thing(obj::ROD, "rod", world::LOC_CARRIED);
+        thing(obj::BOAT, "boat", world::room::FISHING_SPOT).open = 1;
+        thing(obj::FISH, "fish", world::LOC_GONE);
     }
     // The six pieces of gear, all in the open boat.
     void packTheGear() {
@@ -58,29 +51,29 @@ protected:
 
 TEST_F(FishingTest, OnlyTheShoreAndTheBoatRoomsAreGoodSpots) {
     EXPECT_EQ(game.command("fish"), "This isn't a good spot for fishing!\n");
-    core::currentRoom = SHORE;
+    core::currentRoom = world::room::SHORE;
     EXPECT_TRUE(noCatch.count(game.command("go fishing")));
-    core::currentRoom = OTHER_BOAT_ROOM;
+    core::currentRoom = world::room::IN_BOAT_AT_SHORE;
     EXPECT_TRUE(noCatch.count(game.command("fish")));
 }
 
 TEST_F(FishingTest, TheRodMustBeInHand) {
-    core::currentRoom = SHORE;
-    thing(obj::TRUNK, "trunk", IN_HAND).open = 1;
+    core::currentRoom = world::room::SHORE;
+    thing(obj::TRUNK, "trunk", world::LOC_CARRIED).open = 1;
     game.object(obj::ROD).location = -obj::TRUNK;
     EXPECT_EQ(game.command("fish"), "You're not equipped for fishing !\n");
-    game.object(obj::ROD).location = SHORE;
+    game.object(obj::ROD).location = world::room::SHORE;
     EXPECT_EQ(game.command("fish"), "You're not equipped for fishing !\n");
 }
 
 TEST_F(FishingTest, AllTenJokesAndTheirTrailingSpaces) {
-    core::currentRoom = SHORE;
+    core::currentRoom = world::room::SHORE;
     EXPECT_EQ(answersOf("fish", 200), noCatch);
 }
 
 TEST_F(FishingTest, TheFishBitesOnceAtTheSpotWithTheFullGear) {
     packTheGear();
-    core::currentRoom = FISHING_SPOT;
+    core::currentRoom = world::room::FISHING_SPOT;
     EXPECT_EQ(game.command("fish"), "Wow......you've just landed a good size fish !\n");
     EXPECT_EQ(game.object(obj::FISH).location, -obj::BOAT);
     EXPECT_EQ(game.command("fish"), "This spot is all fished out!\n");
@@ -91,11 +84,11 @@ TEST_F(FishingTest, TheFishBitesOnceAtTheSpotWithTheFullGear) {
 
 TEST_F(FishingTest, MissingGearOrTheWrongSpotCatchesNothing) {
     packTheGear();
-    core::currentRoom = OTHER_BOAT_ROOM;
-    game.object(obj::BOAT).location = OTHER_BOAT_ROOM;
+    core::currentRoom = world::room::IN_BOAT_AT_SHORE;
+    game.object(obj::BOAT).location = world::room::IN_BOAT_AT_SHORE;
     EXPECT_TRUE(noCatch.count(game.command("fish")));
-    core::currentRoom = FISHING_SPOT;
-    game.object(obj::BOAT).location = FISHING_SPOT;
+    core::currentRoom = world::room::FISHING_SPOT;
+    game.object(obj::BOAT).location = world::room::FISHING_SPOT;
     for (int piece : {obj::NET, obj::VIAL, 12, obj::WORMS, obj::BOX, obj::CRYSTAL_BALL}) {
         game.object(piece).location = 5;
         EXPECT_TRUE(noCatch.count(game.command("fish"))) << "without object " << piece;
@@ -104,16 +97,16 @@ TEST_F(FishingTest, MissingGearOrTheWrongSpotCatchesNothing) {
     // Gear in a closed boat is out of reach.
     game.object(obj::BOAT).open = 0;
     EXPECT_TRUE(noCatch.count(game.command("fish")));
-    EXPECT_EQ(game.object(obj::FISH).location, GONE);
+    EXPECT_EQ(game.object(obj::FISH).location, world::LOC_GONE);
 }
 
 TEST_F(FishingTest, PattingTheDogWorksOnceTheFoodIsGone) {
     creature(obj::DOG, "dog");
-    thing(obj::DOG_FOOD, "dog food", IN_HAND);
+    thing(obj::DOG_FOOD, "dog food", world::LOC_CARRIED);
     EXPECT_EQ(game.command("pat dog"),
               "This dog doesn't fancy being patted by you although your hand looks appetizing!\n");
     EXPECT_EQ(core::dogCalmTurns, 0);
-    game.object(obj::DOG_FOOD).location = GONE;
+    game.object(obj::DOG_FOOD).location = world::LOC_GONE;
     EXPECT_EQ(game.command("pat dog"), "Text 16.\n");
     EXPECT_EQ(core::dogCalmTurns, 3);
 }
@@ -151,9 +144,9 @@ TEST_F(FishingTest, FlushingTheDunny) {
     EXPECT_EQ(game.command("flush"), "Nothing to flush around here!\n");
     thing(obj::DUNNY, "dunny", 1);
     thing(obj::FILTH, "filth", -obj::DUNNY);
-    thing(obj::BLOO_LOO, "bloo loo", IN_HAND);
+    thing(obj::BLOO_LOO, "bloo loo", world::LOC_CARRIED);
     EXPECT_EQ(game.command("flush toilet"), "You successfully flushed the toilet!\n");
-    EXPECT_EQ(game.object(obj::FILTH).location, GONE);
+    EXPECT_EQ(game.object(obj::FILTH).location, world::LOC_GONE);
     EXPECT_EQ(game.object(obj::BLOO_LOO).location, -obj::DUNNY);
 }
 
@@ -164,13 +157,13 @@ struct RoomCase {
 };
 
 const RoomCase roomCases[] = {
-    {LOO, "sit", "Sitting on the toot is not recommended."},
+    {world::room::LOO, "sit", "Sitting on the toot is not recommended."},
     {1, "sit", "Don't waste your time sitting on your arse, keep adventuring !"},
-    {FISHING_SPOT, "sit", "Don't waste your time sitting on your arse, keep adventuring !"},
-    {LOO, "wait", "Hurry up, someone else might want to use the loo !"},
+    {world::room::FISHING_SPOT, "sit", "Don't waste your time sitting on your arse, keep adventuring !"},
+    {world::room::LOO, "wait", "Hurry up, someone else might want to use the loo !"},
     {1, "wait", "Time passes!"},
-    {OTHER_BOAT_ROOM, "wait", "Patience makes a good fisherman!\nTime passes!"},
-    {FISHING_SPOT, "clean", "Stop cleaning the boat, it isn't even yours.....!"},
+    {world::room::IN_BOAT_AT_SHORE, "wait", "Patience makes a good fisherman!\nTime passes!"},
+    {world::room::FISHING_SPOT, "clean", "Stop cleaning the boat, it isn't even yours.....!"},
     {12, "wash", "Grand gesture but really quite wasted on this BBQ !"},
     {6, "scrub", "We're a good little house-keeper, aren't we ?"},
     {1, "clean", "That's good clean fun !"},
@@ -187,7 +180,7 @@ TEST_F(FishingTest, TheRudeVerb) {
     EXPECT_EQ(answersOf("suck", 30),
               (std::set<std::string>{"You'll go blind doing that !\n", "Whatever turns you on !\n",
                                      "Take a firm grip on yourself !\n"}));
-    thing(obj::MAG, "mag", IN_HAND);
+    thing(obj::MAG, "mag", world::LOC_CARRIED);
     EXPECT_EQ(game.command("wank"), "This magazine is quite sticky already !\n");
 }
 

@@ -14,9 +14,6 @@ namespace {
 
 namespace obj = world::obj;
 
-constexpr int16_t IN_HAND = 0;
-constexpr int16_t GONE = 56;
-
 class SensesTest : public ResponsesTest {
 protected:
     void SetUp() override {
@@ -25,14 +22,14 @@ protected:
         creature(obj::DOG, "dog");
         creature(obj::WOMAN, "woman");
         creature(obj::WIZARD, "wizard");
-        creature(obj::MERMAID, "mermaid", IN_HAND);
+        creature(obj::MERMAID, "mermaid", world::LOC_CARRIED);
         creature(obj::FISHERMAN, "man");
-        creature(obj::OCTOPUS, "octopus", IN_HAND);
-        creature(obj::COCKY, "cocky", IN_HAND);
-        creature(obj::FROG, "frog", IN_HAND);
+        creature(obj::OCTOPUS, "octopus", world::LOC_CARRIED);
+        creature(obj::COCKY, "cocky", world::LOC_CARRIED);
+        creature(obj::FROG, "frog", world::LOC_CARRIED);
         creature(obj::POODLE, "poodle");
         creature(obj::SNAKE, "snake");
-        thing(obj::KNIFE, "knife", IN_HAND);
+        thing(obj::KNIFE, "knife", world::LOC_CARRIED);
     }
 };
 
@@ -78,7 +75,7 @@ TEST_F(SensesTest, KissingTheOctopusIsFatal) {
 
 TEST_F(SensesTest, TheFrogHopsToARoomOneToNineteen) {
     for (int i = 0; i < 30; ++i) {
-        game.object(obj::FROG).location = IN_HAND;
+        game.object(obj::FROG).location = world::LOC_CARRIED;
         const bool kissing = i % 2 == 0;
         EXPECT_EQ(game.command(kissing ? "kiss frog" : "eat frog"),
                   kissing ? "The frog endures the unwanted kiss and angrily hops away.\n"
@@ -99,25 +96,25 @@ TEST_F(SensesTest, DrinkingAndEatingNeedTheThingInHand) {
 }
 
 TEST_F(SensesTest, TheWineLeavesItsBottleInYourHands) {
-    thing(obj::WINE, "wine", IN_HAND);
+    thing(obj::WINE, "wine", world::LOC_CARRIED);
     thing(obj::EMPTY_BOTTLE, "empty bottle", 7);
     EXPECT_EQ(game.command("guzzle wine"),
               "As you guzzle this superb red you feel a little guilty and a bit drunk!\n");
-    EXPECT_EQ(game.object(obj::WINE).location, GONE);
-    EXPECT_EQ(game.object(obj::EMPTY_BOTTLE).location, IN_HAND);
+    EXPECT_EQ(game.object(obj::WINE).location, world::LOC_GONE);
+    EXPECT_EQ(game.object(obj::EMPTY_BOTTLE).location, world::LOC_CARRIED);
 }
 
 TEST_F(SensesTest, DrinkAnswers) {
-    thing(obj::VIAL, "vial", IN_HAND);
-    thing(obj::BRANDY, "brandy", IN_HAND);
+    thing(obj::VIAL, "vial", world::LOC_CARRIED);
+    thing(obj::BRANDY, "brandy", world::LOC_CARRIED);
     EXPECT_EQ(game.command("drink fishoil"), "It said \"vile\", ok, and you are not a fish !\n");
     EXPECT_EQ(game.command("drink knife"), "You can't drink that!\n");
     EXPECT_EQ(game.command("drink brandy"), "That wash vealy noice ...hic !\n");
-    EXPECT_EQ(game.object(obj::BRANDY).location, GONE);
+    EXPECT_EQ(game.object(obj::BRANDY).location, world::LOC_GONE);
 }
 
 TEST_F(SensesTest, ThePotionKillsSilently) {
-    thing(obj::POTION, "potion", IN_HAND);
+    thing(obj::POTION, "potion", world::LOC_CARRIED);
     EXPECT_EQ(game.command("drink potion"), "");
     expectDead();
     EXPECT_EQ(game.tones(), deathTones);
@@ -125,7 +122,7 @@ TEST_F(SensesTest, ThePotionKillsSilently) {
 
 TEST_F(SensesTest, TheKingsScotchIsFatalOpenOrClosed) {
     for (uint8_t open : {1, 0}) {
-        thing(obj::HOARD, "scotch", IN_HAND).open = open;
+        thing(obj::HOARD, "scotch", world::LOC_CARRIED).open = open;
         game.clearTones();
         EXPECT_EQ(game.command("drink scotch"),
                   std::string(open ? "Drinking the King's Scotch is a DEADLY sin !\n" : "") + "Text 27.\n");
@@ -175,7 +172,7 @@ TEST_F(SensesTest, TheDunnySmellsOfWhatIsInIt) {
     thing(obj::DUNNY, "dunny").open = 1;
     thing(obj::FILTH, "filth", -obj::DUNNY);
     EXPECT_EQ(game.command("smell dunny"), "Yuk...pooh...faint...you regret doing that !\n");
-    game.object(obj::FILTH).location = GONE;
+    game.object(obj::FILTH).location = world::LOC_GONE;
     EXPECT_EQ(game.command("smell dunny"), "Not exactly rosy, but not offensive.\n");
 }
 
@@ -223,14 +220,14 @@ TEST_F(SensesTest, TasteAnswers) {
 }
 
 TEST_F(SensesTest, EatAnswers) {
-    thing(obj::WINE, "wine", IN_HAND);
-    thing(obj::BRANDY, "brandy", IN_HAND);
-    thing(obj::ORCHIDS, "orchids", IN_HAND);
-    thing(obj::CONE, "cone", IN_HAND);
-    thing(obj::FLOWER, "exotic flower", IN_HAND);
-    thing(53, "lemon", IN_HAND);
-    thing(85, "common sense", IN_HAND);
-    game.object(obj::FISH).location = IN_HAND;
+    thing(obj::WINE, "wine", world::LOC_CARRIED);
+    thing(obj::BRANDY, "brandy", world::LOC_CARRIED);
+    thing(obj::ORCHIDS, "orchids", world::LOC_CARRIED);
+    thing(obj::CONE, "cone", world::LOC_CARRIED);
+    thing(obj::FLOWER, "exotic flower", world::LOC_CARRIED);
+    thing(53, "lemon", world::LOC_CARRIED);
+    thing(85, "common sense", world::LOC_CARRIED);
+    game.object(obj::FISH).location = world::LOC_CARRIED;
     const AnswerCase cases[] = {
         {"eat wine", "Close, but wrong method of consumption !"},
         {"eat brandy", "Close, but wrong method of consumption !"},
@@ -246,13 +243,13 @@ TEST_F(SensesTest, EatAnswers) {
     };
     for (const AnswerCase& c : cases)
         EXPECT_EQ(game.command(c.typed), std::string(c.expected) + "\n") << c.typed;
-    EXPECT_EQ(game.object(obj::MERMAID).location, IN_HAND);
+    EXPECT_EQ(game.object(obj::MERMAID).location, world::LOC_CARRIED);
 }
 
 TEST_F(SensesTest, EatingUsesUpTheWormsTheDogFoodAndTheTahini) {
-    thing(obj::WORMS, "worms", IN_HAND);
-    thing(obj::DOG_FOOD, "dog food", IN_HAND);
-    thing(obj::TAHINI, "tahini", IN_HAND);
+    thing(obj::WORMS, "worms", world::LOC_CARRIED);
+    thing(obj::DOG_FOOD, "dog food", world::LOC_CARRIED);
+    thing(obj::TAHINI, "tahini", world::LOC_CARRIED);
     const AnswerCase cases[] = {
         {"eat worms", "You can do it..they look like spaghetti but.. don't taste like spaghetti!"},
         {"eat dog food", "The dog-food proved both edible and non-poisonous, yet hardly haute-cuisine!"},
@@ -261,7 +258,7 @@ TEST_F(SensesTest, EatingUsesUpTheWormsTheDogFoodAndTheTahini) {
     for (const AnswerCase& c : cases)
         EXPECT_EQ(game.command(c.typed), std::string(c.expected) + "\n") << c.typed;
     for (int n : {obj::WORMS, obj::DOG_FOOD, obj::TAHINI})
-        EXPECT_EQ(game.object(n).location, GONE) << "object " << n;
+        EXPECT_EQ(game.object(n).location, world::LOC_GONE) << "object " << n;
 }
 
 TEST_F(SensesTest, EatingAnythingElseIsOneOfTwoAnswers) {
@@ -270,7 +267,7 @@ TEST_F(SensesTest, EatingAnythingElseIsOneOfTwoAnswers) {
         seen.insert(game.command("eat knife"));
     EXPECT_EQ(seen, (std::set<std::string>{"The knife hardly looks appetizing !\n",
                                            "I don't think the knife would agree with you!\n"}));
-    EXPECT_EQ(game.object(obj::KNIFE).location, IN_HAND);
+    EXPECT_EQ(game.object(obj::KNIFE).location, world::LOC_CARRIED);
 }
 
 }  // namespace

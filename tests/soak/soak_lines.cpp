@@ -47,7 +47,6 @@ Words wordsOf(const world::WorldImage& world) {
 
 // Quit would end the soak: it is always answered no. A restart is sometimes
 // taken (and the title screen's Enter follows).
-constexpr int QUIT = 99, RESTART = 87;
 
 const std::vector<std::string> keys = {"{F1}", "{F2}", "{F3}",  "{F4}",  "{F5}",     "{F6}",     "{F7}",
                                        "{F8}", "{F9}", "{F10}", "{ESC}", "{CTRL-P}", "{CTRL-T}", "",
@@ -100,8 +99,8 @@ private:
         if (oneIn(4)) s += " " + pick(w_.particles) + " " + noun();
         if (oneIn(20)) s += " " + pick(w_.verbs);
         out(s);
-        if (w_.verbNumbers[v] == QUIT) out("n");
-        if (w_.verbNumbers[v] == RESTART && oneIn(4)) {
+        if (w_.verbNumbers[v] == world::verb::QUIT) out("n");
+        if (w_.verbNumbers[v] == world::verb::RESTART && oneIn(4)) {
             out("y");
             out("");
         }

@@ -76,7 +76,7 @@ TEST_F(TunesTest, KeysTypedDuringTheTuneWaitForThePrompt) {
 
 TEST_F(TunesTest, RadioPlaysOnlyWhereItStands) {
     game::registerTunes();
-    ASSERT_EQ(core::handlerFor(102), &game::turnOnRadio);
+    ASSERT_EQ(core::handlerFor(world::verb::TURN_ON_RADIO), &game::turnOnRadio);
     core::currentRoom = 7;
     core::objects[world::obj::RADIO].location = 7;
     for (int time = 0; time < 2; ++time) {
