@@ -55,8 +55,9 @@ uint64_t streamedAtMove = 0;
 
 // A direction, enter, leave, go, row.
 bool isMovement(int verb) {
-    return (verb >= world::NORTH && verb <= world::DOWN) || verb == 11 || verb == 12 || verb == 18 ||
-           verb == 37;
+    namespace v = world::verb;
+    return (verb >= v::GO_NORTH && verb <= v::GO_DOWN) || verb == v::ENTER || verb == v::EXIT ||
+           verb == v::GO || verb == v::ROW;
 }
 
 // --- The title screen ---------------------------------------------------------
