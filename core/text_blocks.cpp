@@ -17,8 +17,8 @@ std::string textFile = "gametext.dat";
 
 std::vector<std::string> readBlock(int32_t first) {
     std::vector<std::string> lines;
-    if (const int err = world::readTextBlock(textFile, first, lines))
-        dataFileFailure(textFile, world::systemError(err));
+    if (const std::string error = world::readTextBlock(textFile, first, lines); !error.empty())
+        dataFileFailure(textFile, error);
     return lines;
 }
 

@@ -1,5 +1,7 @@
 #include "game/save_restore.hpp"
 
+#include <locale.h>
+#include <string.h>
 #include <sys/stat.h>
 
 #include <cerrno>
@@ -65,6 +67,15 @@ bool restoreSavedGame() {
     return true;
 }
 
+// The system's words for why, in English as all of the game's texts, and as
+// many as the one-line box leaves room for (every likely one fits: a full
+// disk, a read-only folder, a folder in the way).
+std::string cannotSaveReason(int err) {
+    constexpr std::size_t ROOM = 41;
+    static const locale_t english = ::newlocale(LC_ALL_MASK, "C", locale_t{});
+    return std::string(::strerror_l(err, english)).substr(0, ROOM);
+}
+
 void saveVerb() {
     if (toolkit::askYesNo("Save Game (Y/N) ?")) {
         saveGame();
@@ -114,13 +125,14 @@ void saveGame() {
     const int16_t oldSize = player.size;
     player.location = core::currentRoom;
     player.size = core::safeCombination;
-    if (world::writeSaveFile(saveFile(), world::encodeWorld(core::currentWorld()))) {
+    const int err = world::writeSaveFile(saveFile(), world::encodeWorld(core::currentWorld()));
+    if (err == 0) {
         toolkit::messageBox(world::box::CLOSES, "Game saved successfully");
         return;
     }
     player.location = oldLocation;
     player.size = oldSize;
-    toolkit::messageBox(world::box::CLOSES, "* The game could not be saved *");
+    toolkit::messageBox(world::box::CLOSES, "* The game could not be saved: " + cannotSaveReason(err) + " *");
 }
 
 void restoreGame() { restoreSavedGame(); }

@@ -70,6 +70,12 @@ public:
 
     // The terminal's own bell, for a beep when there is no sound device.
     virtual void bell() {}
+
+    // The last step of every save: the file at `path` is whole, renamed into
+    // place and flushed to this machine's disk. A back end whose disk does
+    // not last by itself puts the file into lasting storage here. 0, or the
+    // system error number that fails the save.
+    virtual int savedFileStored(const std::string& /*path*/) { return 0; }
 };
 
 // What makes the tones: an audio device, a WAV file, or nothing.

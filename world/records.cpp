@@ -1,6 +1,7 @@
 #include "world/records.hpp"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -160,23 +161,42 @@ std::optional<std::string> findOutOfRange(const WorldImage& world) {
     return std::nullopt;
 }
 
-int openDataDescriptor(const std::string& path) { return ::open(path.c_str(), O_RDONLY | O_NONBLOCK); }
+namespace {
 
-std::FILE* openDataFile(const std::string& path) {
-    const int fd = openDataDescriptor(path);
-    if (fd < 0) return nullptr;
+// Why a file of that kind is no data file. A folder fails as reading it would.
+std::string notAFile(mode_t mode) {
+    if (S_ISDIR(mode)) return systemError(EISDIR);
+    if (S_ISFIFO(mode)) return "a FIFO, not a regular file";
+    if (S_ISSOCK(mode)) return "a socket, not a regular file";
+    return "a device, not a regular file";
+}
+
+}  // namespace
+
+std::FILE* openDataFile(const std::string& path, std::string& error) {
+    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) {
+        error = systemError(errno);
+        return nullptr;
+    }
+    struct stat info;
+    const bool known = ::fstat(fd, &info) == 0;
+    if (!known || !S_ISREG(info.st_mode)) {
+        error = known ? notAFile(info.st_mode) : systemError(errno);
+        ::close(fd);
+        return nullptr;
+    }
     std::FILE* file = ::fdopen(fd, "rb");
-    if (file == nullptr) ::close(fd);
+    if (file == nullptr) {
+        error = systemError(errno);
+        ::close(fd);
+    }
     return file;
 }
 
 std::optional<WorldImage> readImageFile(const std::string& path, std::string& error) {
-    errno = 0;
-    std::FILE* file = openDataFile(path);
-    if (file == nullptr) {
-        error = systemError(errno);
-        return std::nullopt;
-    }
+    std::FILE* file = openDataFile(path, error);
+    if (file == nullptr) return std::nullopt;
     ImageBytes bytes{};
     errno = 0;
     const std::size_t got = std::fread(bytes.data(), 1, bytes.size(), file);

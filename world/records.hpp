@@ -104,12 +104,11 @@ std::optional<std::string> findOutOfRange(const WorldImage& world);
 // The error number that the messages give such a number.
 inline constexpr int RANGE_ERROR = 201;
 
-// Opens a data file for reading without waiting: a FIFO or a device of that
-// name then reads as empty or fails, instead of holding the game up for
-// ever. nullptr (and errno) when it cannot be opened.
-std::FILE* openDataFile(const std::string& path);
-// The same as a file descriptor; -1 (and errno) when it cannot be opened.
-int openDataDescriptor(const std::string& path);
+// Opens a data file for reading. Only a regular file is a data file: a FIFO
+// or a device would hold the game up or never end, so any other kind is
+// refused without waiting for it. nullptr, with `error` set to the reason
+// ("Is a directory (error 21)"), when it cannot be used.
+std::FILE* openDataFile(const std::string& path, std::string& error);
 
 // Reads the first record of a world or save file. On failure returns nullopt
 // and sets `error` to a reason ("No such file or directory (error 2)").

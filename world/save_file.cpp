@@ -3,7 +3,10 @@
 #include <fcntl.h>
 #include <unistd.h>
 
-#include <cstdio>
+#include <cerrno>
+#include <cstdlib>
+
+#include "platform/platform.hpp"
 
 namespace bm::world {
 
@@ -11,43 +14,63 @@ namespace {
 
 class DiskFiles : public SaveFiles {
 public:
-    // Never through a symbolic link, and never waiting for the reader of a
-    // FIFO: such a file in the way of the temporary file fails the save.
-    bool create(const std::string& path) override {
-        const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_NONBLOCK, 0666);
-        if (fd < 0) return false;
-        file_ = ::fdopen(fd, "wb");
-        if (file_ == nullptr) ::close(fd);
-        return file_ != nullptr;
+    // mkstemp creates the file exclusively: whatever already stands at a
+    // name (a link, a FIFO, another game's temporary file) makes it try
+    // another name, so nothing is ever written through it.
+    int create(std::string& path) override {
+        fd_ = ::mkostemp(path.data(), O_CLOEXEC);
+        return fd_ < 0 ? errno : 0;
     }
-    bool write(std::span<const uint8_t> bytes) override {
-        return std::fwrite(bytes.data(), 1, bytes.size(), file_) == bytes.size();
+    int write(std::span<const uint8_t> bytes) override {
+        while (!bytes.empty()) {
+            const ssize_t n = ::write(fd_, bytes.data(), bytes.size());
+            if (n < 0 && errno == EINTR) continue;
+            if (n < 0) return errno;
+            bytes = bytes.subspan(static_cast<std::size_t>(n));
+        }
+        return 0;
     }
-    bool flush() override { return std::fflush(file_) == 0 && ::fsync(::fileno(file_)) == 0; }
-    bool close() override {
-        const bool ok = std::fclose(file_) == 0;
-        file_ = nullptr;
-        return ok;
+    int flush() override { return ::fsync(fd_) == 0 ? 0 : errno; }
+    int close() override {
+        const int result = ::close(fd_) == 0 ? 0 : errno;
+        fd_ = -1;
+        return result;
     }
-    bool rename(const std::string& from, const std::string& to) override {
-        return ::rename(from.c_str(), to.c_str()) == 0;
+    int rename(const std::string& from, const std::string& to) override {
+        return ::rename(from.c_str(), to.c_str()) == 0 ? 0 : errno;
+    }
+    // A file system that cannot flush a folder (EINVAL) has nothing of the
+    // rename left to flush.
+    int syncFolder(const std::string& folder) override {
+        const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        if (fd < 0) return errno;
+        const int result = ::fsync(fd) == 0 || errno == EINVAL ? 0 : errno;
+        ::close(fd);
+        return result;
     }
     // Only ever the temporary file this save created.
     void remove(const std::string& path) override { ::unlink(path.c_str()); }
 
 private:
-    std::FILE* file_ = nullptr;
+    int fd_ = -1;
 };
 
 DiskFiles diskFiles;
 SaveFiles* installed = &diskFiles;
 
 // The record goes out table by table: rooms, objects, text index.
-bool writeRecord(SaveFiles& files, const ImageBytes& image) {
+int writeRecord(SaveFiles& files, const ImageBytes& image) {
     const std::span<const uint8_t> all(image);
-    return files.write(all.subspan(0, OBJECTS_OFFSET)) &&
-           files.write(all.subspan(OBJECTS_OFFSET, TEXT_INDEX_OFFSET - OBJECTS_OFFSET)) &&
-           files.write(all.subspan(TEXT_INDEX_OFFSET));
+    int err = files.write(all.subspan(0, OBJECTS_OFFSET));
+    if (err == 0) err = files.write(all.subspan(OBJECTS_OFFSET, TEXT_INDEX_OFFSET - OBJECTS_OFFSET));
+    if (err == 0) err = files.write(all.subspan(TEXT_INDEX_OFFSET));
+    return err;
+}
+
+std::string folderOf(const std::string& path) {
+    const std::size_t slash = path.find_last_of('/');
+    if (slash == std::string::npos) return ".";
+    return slash == 0 ? "/" : path.substr(0, slash);
 }
 
 }  // namespace
@@ -56,15 +79,21 @@ void setSaveFiles(SaveFiles* files) { installed = files != nullptr ? files : &di
 
 SaveFiles& saveFiles() { return *installed; }
 
-bool writeSaveFile(const std::string& path, const ImageBytes& image) {
+int writeSaveFile(const std::string& path, const ImageBytes& image) {
     SaveFiles& files = saveFiles();
-    const std::string temporary = path + ".tmp";
-    if (!files.create(temporary)) return false;
-    const bool written = writeRecord(files, image) && files.flush();
-    const bool closed = files.close();
-    if (written && closed && files.rename(temporary, path)) return true;
-    files.remove(temporary);
-    return false;
+    std::string temporary = path + ".XXXXXX";
+    if (const int err = files.create(temporary)) return err;
+    int err = writeRecord(files, image);
+    if (err == 0) err = files.flush();
+    const int closed = files.close();
+    if (err == 0) err = closed;
+    if (err == 0) err = files.rename(temporary, path);
+    if (err != 0) {
+        files.remove(temporary);
+        return err;
+    }
+    if (const int synced = files.syncFolder(folderOf(path))) return synced;
+    return platform::backend().savedFileStored(path);
 }
 
 }  // namespace bm::world

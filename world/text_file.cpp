@@ -1,5 +1,7 @@
 #include "world/text_file.hpp"
 
+#include <sys/stat.h>
+
 #include <algorithm>
 #include <array>
 #include <cerrno>
@@ -14,10 +16,12 @@ namespace {
 constexpr char CR = 13, LF = 10, END_OF_FILE_MARK = 26;
 constexpr std::size_t MAX_LINE = 255;
 
-// The stored lines of an open text file, read a buffer at a time.
+// The stored lines of an open text file, read a buffer at a time, and no
+// more of it than its size when it was opened: a file that another program
+// keeps writing to still comes to an end.
 class StoredLines {
 public:
-    explicit StoredLines(std::FILE* file) : file_(file) {}
+    StoredLines(std::FILE* file, off_t size) : file_(file), left_(size) {}
 
     // The next line without its line end, at most 255 characters of it (the
     // rest is passed over); false when the data has ended before it.
@@ -54,10 +58,12 @@ public:
 private:
     bool fill() {
         if (ended_) return false;
+        const std::size_t wanted = static_cast<std::size_t>(std::min<off_t>(left_, buffer_.size()));
         errno = 0;
-        end_ = std::fread(buffer_.data(), 1, buffer_.size(), file_);
+        end_ = std::fread(buffer_.data(), 1, wanted, file_);
         pos_ = 0;
-        if (end_ < buffer_.size()) {
+        left_ -= static_cast<off_t>(end_);
+        if (end_ < wanted || left_ == 0) {
             ended_ = true;
             if (std::ferror(file_)) error_ = errno != 0 ? errno : EIO;
         }
@@ -70,6 +76,7 @@ private:
     }
 
     std::FILE* file_;
+    off_t left_;
     std::array<char, 4096> buffer_{};
     std::size_t pos_ = 0, end_ = 0;
     bool ended_ = false, afterCr_ = false;
@@ -90,18 +97,24 @@ std::string decodeTextLine(std::string stored) {
     return stored;
 }
 
-int readTextBlock(const std::string& path, int32_t first, std::vector<std::string>& lines) {
-    errno = 0;
-    std::FILE* file = openDataFile(path);
-    if (file == nullptr) return errno != 0 ? errno : EIO;
-    StoredLines stored(file);
+std::string readTextBlock(const std::string& path, int32_t first, std::vector<std::string>& lines) {
+    std::string error;
+    std::FILE* file = openDataFile(path, error);
+    if (file == nullptr) return error;
+    struct stat info;
+    if (::fstat(::fileno(file), &info) != 0) {
+        error = systemError(errno);
+        std::fclose(file);
+        return error;
+    }
+    StoredLines stored(file, info.st_size);
     std::string line;
     for (int32_t n = 1; n < first && stored.next(line); ++n) {
     }
     while (stored.next(line) && !line.empty())
         lines.push_back(decodeTextLine(line));
     std::fclose(file);
-    return stored.error();
+    return stored.error() != 0 ? systemError(stored.error()) : std::string();
 }
 
 }  // namespace bm::world

@@ -20,7 +20,8 @@ std::string decodeTextLine(std::string stored);
 // Appends to `lines` the block that starts at line `first` (1 or more) of
 // the file at `path`, decoded: its lines up to the first empty one or the
 // end of the data (byte 26 or the end of the file), at most 255 characters
-// of each. Returns 0, or the system error number when the file cannot be read.
-int readTextBlock(const std::string& path, int32_t first, std::vector<std::string>& lines);
+// of each. Returns "", or the reason when the file cannot be read
+// ("No such file or directory (error 2)", "a FIFO, not a regular file").
+std::string readTextBlock(const std::string& path, int32_t first, std::vector<std::string>& lines);
 
 }  // namespace bm::world

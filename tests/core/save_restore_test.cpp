@@ -6,9 +6,11 @@
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <vector>
 
 #include "core/state.hpp"
 #include "platform/screen.hpp"
+#include "tests/support/failing_disk.hpp"
 #include "tests/support/game_harness.hpp"
 #include "world/ids.hpp"
 #include "world/records.hpp"
@@ -172,13 +174,14 @@ TEST(SaveRestore, DamagedSavesAreRefused) {
     }
 }
 
+// The rename cannot put the save in place of a folder; the reason is told.
 TEST(SaveRestore, SaveFileThatIsADirectory) {
     GameHarness game;
     std::filesystem::create_directory(saveFile(game));
     currentRoom = 3;
     const std::string before = snapshot();
-    EXPECT_TRUE(contains(game.command("save", {"y"}), "* The game could not be saved *"));
-    EXPECT_FALSE(std::filesystem::exists(game.directory() / "savegame.dat.tmp"));
+    EXPECT_TRUE(contains(game.command("save", {"y"}), "* The game could not be saved: Is a directory *"));
+    EXPECT_EQ(testing::strayFiles(game.directory()), std::vector<std::string>{});
     EXPECT_TRUE(contains(game.command("restore", {"y"}), "The saved game is damaged"));
     EXPECT_EQ(snapshot(), before);
 }
@@ -197,74 +200,39 @@ TEST(SaveRestore, SaveWritesTheWorldImageAndLeavesNoTemporaryFile) {
     GameHarness game;
     game.command("save", {"y"});
     EXPECT_EQ(readBytes(saveFile(game)).size(), static_cast<std::size_t>(world::WORLD_IMAGE_SIZE));
-    EXPECT_FALSE(std::filesystem::exists(game.directory() / "savegame.dat.tmp"));
+    EXPECT_EQ(testing::strayFiles(game.directory()), std::vector<std::string>{});
 }
 
-TEST(SaveRestore, SaveThatCannotCreateItsFileKeepsTheOldSave) {
-    GameHarness game;
-    currentRoom = 6;
-    game.command("save", {"y"});
-    const std::string oldSave = readBytes(saveFile(game));
-    std::filesystem::create_directory(game.directory() / "savegame.dat.tmp");
-
-    currentRoom = 8;
-    safeCombination = 77;
-    const std::string before = snapshot();
-    const std::string out = game.command("save", {"y"});
-    EXPECT_TRUE(contains(out, "* The game could not be saved *")) << out;
-    EXPECT_FALSE(contains(out, "Game saved successfully"));
-    EXPECT_EQ(snapshot(), before) << "object 0 is put back as it was";
-    EXPECT_EQ(readBytes(saveFile(game)), oldSave);
-}
-
-// Passes every step to the disk except the one that is made to fail.
-class FailingFiles : public world::SaveFiles {
-public:
-    enum Step { write1 = 1, write2, write3, atFlush, atClose, atRename };
-    explicit FailingFiles(Step failing)
-        : disk_((world::setSaveFiles(nullptr), world::saveFiles())), failing_(failing) {}
-
-    bool create(const std::string& path) override { return disk_.create(path); }
-    bool write(std::span<const uint8_t> bytes) override {
-        ++writes_;
-        return writes_ != failing_ && disk_.write(bytes);
-    }
-    bool flush() override { return disk_.flush() && failing_ != atFlush; }
-    bool close() override { return disk_.close() && failing_ != atClose; }
-    bool rename(const std::string& from, const std::string& to) override {
-        return failing_ != atRename && disk_.rename(from, to);
-    }
-    void remove(const std::string& path) override { disk_.remove(path); }
-
-private:
-    world::SaveFiles& disk_;
-    int failing_;
-    int writes_ = 0;
-};
-
-TEST(SaveRestore, EveryFailingStepKeepsTheOldSaveAndTheGame) {
-    using Step = FailingFiles::Step;
-    for (Step step :
-         {Step::write1, Step::write2, Step::write3, Step::atFlush, Step::atClose, Step::atRename}) {
+// Up to the rename the old save stays; after it (the folder's flush) the new
+// one is already whole in its place. Either way the running game is as it
+// was, the player hears why, and no temporary file is left.
+TEST(SaveRestore, EveryFailingStepKeepsAWholeSaveAndTheGame) {
+    using testing::FailingDisk;
+    for (FailingDisk::Step step : testing::EVERY_STEP) {
+        SCOPED_TRACE(step);
         GameHarness game;
         currentRoom = 6;
         game.command("save", {"y"});
         const std::string oldSave = readBytes(saveFile(game));
 
-        FailingFiles failing(step);
-        world::setSaveFiles(&failing);
+        std::string out;
         currentRoom = 8;
+        safeCombination = 77;
         const std::string before = snapshot();
-        const std::string out = game.command("save", {"y"});
-        world::setSaveFiles(nullptr);
-
-        EXPECT_TRUE(contains(out, "* The game could not be saved *")) << step;
-        EXPECT_EQ(snapshot(), before) << step;
-        EXPECT_EQ(readBytes(saveFile(game)), oldSave) << step;
-        EXPECT_FALSE(std::filesystem::exists(game.directory() / "savegame.dat.tmp")) << step;
+        {
+            FailingDisk failing(step);
+            out = game.command("save", {"y"});
+        }
+        EXPECT_TRUE(contains(out, "* The game could not be saved: No space left on device *")) << out;
+        EXPECT_FALSE(contains(out, "Game saved successfully"));
+        EXPECT_EQ(snapshot(), before) << "object 0 is put back as it was";
+        if (step != FailingDisk::syncing) {
+            EXPECT_EQ(readBytes(saveFile(game)), oldSave);
+        }
+        EXPECT_EQ(testing::strayFiles(game.directory()), std::vector<std::string>{});
 
         game.command("restore", {"y"});
-        EXPECT_EQ(currentRoom, 6) << step;
+        EXPECT_EQ(currentRoom, step == FailingDisk::syncing ? 8 : 6);
     }
 }
 

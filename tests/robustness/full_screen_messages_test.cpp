@@ -15,7 +15,7 @@
 #include "tests/robustness/saves.hpp"
 #include "world/ids.hpp"
 #include "world/records.hpp"
-#include "world/save_file.hpp"
+#include "tests/support/failing_disk.hpp"
 
 namespace bm::robustness {
 namespace {
@@ -41,21 +41,6 @@ public:
     std::vector<Shown> shown;
 };
 
-// A save file layer whose every write fails.
-class FullDisk : public world::SaveFiles {
-public:
-    FullDisk() : disk_((world::setSaveFiles(nullptr), world::saveFiles())) {}
-    bool create(const std::string& path) override { return disk_.create(path); }
-    bool write(std::span<const uint8_t>) override { return false; }
-    bool flush() override { return disk_.flush(); }
-    bool close() override { return disk_.close(); }
-    bool rename(const std::string& from, const std::string& to) override { return disk_.rename(from, to); }
-    void remove(const std::string& path) override { disk_.remove(path); }
-
-private:
-    world::SaveFiles& disk_;
-};
-
 class FullScreenMessages : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -66,7 +51,6 @@ protected:
         game::startGame();
         command("look");
     }
-    void TearDown() override { world::setSaveFiles(nullptr); }
 
     // One command typed at the prompt and answered with y.
     void command(const std::string& line, bool answerYes = false) {
@@ -124,12 +108,11 @@ TEST_F(FullScreenMessages, NoSaveIsToldInAYellowBox) {
 TEST_F(FullScreenMessages, AFailedSaveIsToldInARedBox) {
     command("save", true);
     const std::string good = readBytes(dir_ / "savegame.dat");
-    FullDisk full;
-    world::setSaveFiles(&full);
+    testing::FailingDisk full(testing::FailingDisk::write1);
     core::currentRoom = 3;
     const std::string before = snapshot();
     command("save", true);
-    EXPECT_EQ(boxWith("* The game could not be saved *").attr, 0x4F);
+    EXPECT_EQ(boxWith("* The game could not be saved: No space left on device *").attr, 0x4F);
     EXPECT_EQ(snapshot(), before);
     EXPECT_EQ(readBytes(dir_ / "savegame.dat"), good);
     EXPECT_TRUE(noFrameLeft());

@@ -1,5 +1,6 @@
 #include "tests/robustness/saves.hpp"
 
+#include <algorithm>
 #include <fstream>
 #include <iterator>
 
@@ -24,6 +25,35 @@ bool contains(const std::string& text, const std::string& part) {
 }
 
 std::filesystem::path saveFile(testing::GameHarness& game) { return game.directory() / "savegame.dat"; }
+
+namespace {
+
+constexpr int GAME_STEP = 1000000;
+
+}  // namespace
+
+void markWorld(Mark mark) {
+    for (world::GameObject& o : core::objects)
+        o.weight = static_cast<int16_t>(mark.save);
+    for (int r = 1; r <= world::ROOM_COUNT; ++r)
+        core::rooms[static_cast<std::size_t>(r)].textLine = mark.game * GAME_STEP + mark.save;
+}
+
+std::optional<Mark> markOf(const std::string& bytes) {
+    if (bytes.size() != static_cast<std::size_t>(world::WORLD_IMAGE_SIZE)) return std::nullopt;
+    world::ImageBytes image{};
+    std::copy(bytes.begin(), bytes.end(), image.begin());
+    const world::WorldImage world = world::decodeWorld(image);
+    const int32_t line = world.rooms[1].textLine;
+    for (int r = 1; r <= world::ROOM_COUNT; ++r) {
+        if (world.rooms[static_cast<std::size_t>(r)].textLine != line) return std::nullopt;
+    }
+    const Mark mark{line / GAME_STEP, line % GAME_STEP};
+    for (const world::GameObject& o : world.objects) {
+        if (o.weight != static_cast<int16_t>(mark.save)) return std::nullopt;
+    }
+    return mark;
+}
 
 std::string snapshot() {
     using namespace core;

@@ -1,4 +1,7 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <filesystem>
 
 #include "core/data_files.hpp"
 #include "core/state.hpp"
@@ -116,6 +119,24 @@ TEST_F(LoadWorld, ATextFileThatCannotBeOpenedOrReadStopsTheRun) {
     EXPECT_EQ(refusal(), std::make_pair(2, named("gametext.dat", "No such file or directory (error 2)")));
     std::filesystem::create_directory(dir_.file("gametext.dat"));
     EXPECT_EQ(refusal(), std::make_pair(2, named("gametext.dat", "Is a directory (error 21)")));
+}
+
+// A FIFO would wait for a writer and a device may never end (the text file
+// once hung the game on /dev/zero): neither is taken for a data file.
+TEST_F(LoadWorld, ADataFileThatIsNoRegularFileStopsTheRun) {
+    for (const char* name : {"gamefile.dat", "gametext.dat"}) {
+        SCOPED_TRACE(name);
+        dir_.write("gamefile.dat", imageText(smallWorld()));
+        dir_.write("gametext.dat", "");
+        const std::filesystem::path file = dir_.file(name);
+        std::filesystem::remove(file);
+        ASSERT_EQ(::mkfifo(file.c_str(), 0600), 0);
+        EXPECT_EQ(refusal(), std::make_pair(2, named(name, "a FIFO, not a regular file")));
+        std::filesystem::remove(file);
+        std::filesystem::create_symlink("/dev/zero", file);
+        EXPECT_EQ(refusal(), std::make_pair(2, named(name, "a device, not a regular file")));
+        std::filesystem::remove(file);
+    }
 }
 
 TEST_F(LoadWorld, ASaveFileIsReadTheSameWay) {
