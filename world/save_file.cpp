@@ -26,6 +26,7 @@ public:
             const ssize_t n = ::write(fd_, bytes.data(), bytes.size());
             if (n < 0 && errno == EINTR) continue;
             if (n < 0) return errno;
+            if (n == 0) return EIO;
             bytes = bytes.subspan(static_cast<std::size_t>(n));
         }
         return 0;

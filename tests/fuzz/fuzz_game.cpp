@@ -88,7 +88,6 @@ std::filesystem::path scratchDirectory(const std::string& name, const std::files
     }
     std::error_code error;
     std::filesystem::remove(dir / "savegame.dat", error);
-    std::filesystem::remove(dir / "savegame.dat.tmp", error);
     return dir;
 }
 

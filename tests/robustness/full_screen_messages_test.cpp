@@ -13,9 +13,9 @@
 #include "platform/screen.hpp"
 #include "tests/fuzz/fuzz_game.hpp"
 #include "tests/robustness/saves.hpp"
+#include "tests/support/failing_disk.hpp"
 #include "world/ids.hpp"
 #include "world/records.hpp"
-#include "tests/support/failing_disk.hpp"
 
 namespace bm::robustness {
 namespace {

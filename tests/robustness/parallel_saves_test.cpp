@@ -63,8 +63,6 @@ TEST(ParallelSaves, TwoGamesInOneFolderBothSaveAndEveryFileIsOneWholeSave) {
             }
         }
     }
-    RecordProperty("saves_per_game", count);
-    RecordProperty("reads", reads);
     std::printf("2 x %d saves: %d failed; %d reads, %d of game 1, %d of game 2, %d broken\n", count, failed,
                 reads, seen[1], seen[2], broken);
     EXPECT_EQ(failed, 0);

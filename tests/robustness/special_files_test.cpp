@@ -45,13 +45,17 @@ TEST(SpecialFiles, NothingIsWrittenThroughALinkAtANameTheSaveTouches) {
         const char* name;
         std::function<void(const fs::path& at, const fs::path& victim)> make;
     };
-    const auto hardLink = [](const fs::path& at, const fs::path& victim) { fs::create_hard_link(victim, at); };
+    const auto hardLink = [](const fs::path& at, const fs::path& victim) {
+        fs::create_hard_link(victim, at);
+    };
     const auto symlink = [](const fs::path& at, const fs::path& victim) { fs::create_symlink(victim, at); };
     const Case cases[] = {
         {"hard link", "savegame.dat.tmp", hardLink},
         {"symbolic link", "savegame.dat.tmp", symlink},
         {"link to nothing", "savegame.dat.tmp",
-         [](const fs::path& at, const fs::path& victim) { fs::create_symlink(victim.string() + ".new", at); }},
+         [](const fs::path& at, const fs::path& victim) {
+             fs::create_symlink(victim.string() + ".new", at);
+         }},
         {"FIFO", "savegame.dat.tmp", [](const fs::path& at, const fs::path&) { makeFifo(at); }},
         {"folder", "savegame.dat.tmp", [](const fs::path& at, const fs::path&) { fs::create_directory(at); }},
         {"hard link", "savegame.dat", hardLink},
