@@ -9,6 +9,7 @@
 #include <termios.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <chrono>
 #include <clocale>
@@ -107,6 +108,29 @@ bool hungUp(std::FILE* tty) { return isatty(tty != nullptr ? fileno(tty) : STDIN
 
 const std::string SIZE_MESSAGE =
     "Brindlemoor needs a terminal of at least 80 x 25: please make this one larger";
+
+// The text broken into lines of at most `width` columns between its words,
+// as a narrow terminal would otherwise cut a word in two.
+std::string wrapped(const std::string& text, int width) {
+    std::string out;
+    std::size_t column = 0;
+    std::size_t at = 0;
+    while (at < text.size()) {
+        const std::size_t end = std::min(text.find(' ', at), text.size());
+        const std::size_t length = end - at;
+        if (column > 0 && column + 1 + length > static_cast<std::size_t>(width)) {
+            out += "\r\n";
+            column = 0;
+        } else if (column > 0) {
+            out += ' ';
+            ++column;
+        }
+        out.append(text, at, length);
+        column += length;
+        at = end + 1;
+    }
+    return out;
+}
 
 }  // namespace
 
@@ -281,7 +305,7 @@ void TerminalBackend::present() {
 void TerminalBackend::waitForRoom() {
     if (!sizeShown_) {
         const std::string size = " (now " + std::to_string(columns_) + " x " + std::to_string(lines_) + ")";
-        painter_.message(SIZE_MESSAGE + size, bytes_);
+        painter_.message(wrapped(SIZE_MESSAGE + size, columns_), bytes_);
         send();
         sizeShown_ = true;
     }

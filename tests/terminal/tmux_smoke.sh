@@ -40,8 +40,10 @@ case $how in
     ;;
   resize)
     tmx set-option -t smoke window-size manual >/dev/null
-    tmx resize-window -t smoke -x 70 -y 20
+    tmx resize-window -t smoke -x 60 -y 20
     wait_for "at least 80 x 25"
+    # The message is broken between words, not inside one.
+    screen | grep -q '^make this one larger (now 60 x 20)' || fail "the size message is cut inside a word"
     tmx resize-window -t smoke -x 80 -y 25
     wait_for "Press ENTER to start"
     quit
