@@ -5,15 +5,14 @@
 #include <memory>
 #include <optional>
 
+#include "app/devices.hpp"
 #include "app/options.hpp"
 #include "core/data_files.hpp"
 #include "game/register.hpp"
 #include "game/turn_loop.hpp"
 #include "platform/plain/plain.hpp"
 #include "platform/platform.hpp"
-#include "platform/sound/audio_speaker.hpp"
 #include "platform/sound/wav_speaker.hpp"
-#include "platform/terminal/terminal.hpp"
 #include "world/records.hpp"
 
 namespace {
@@ -24,13 +23,12 @@ using namespace bm;
 struct Machine {
     std::unique_ptr<platform::Backend> backend;
     std::unique_ptr<platform::Speaker> speaker;
-    platform::TerminalBackend* terminal = nullptr;
     platform::WavSpeaker* wav = nullptr;
 
     // The terminal back as it was, what was printed out, the rendering on
     // disk and the sound player ended, before anything is said on stderr.
     void shutDown() {
-        if (terminal != nullptr) terminal->restore();
+        app::restoreTerminal();
         if (backend != nullptr) backend->flush();
         std::fflush(stdout);
         if (wav != nullptr && !wav->save()) {
@@ -57,9 +55,7 @@ void setUpBackend(Machine& m, const app::Options& o) {
     if (o.plain) {
         m.backend = std::make_unique<platform::PlainBackend>();
     } else {
-        auto terminal = std::make_unique<platform::TerminalBackend>();
-        m.terminal = terminal.get();
-        m.backend = std::move(terminal);
+        m.backend = app::openTerminal();
     }
     platform::install(*m.backend);
 }
@@ -74,9 +70,9 @@ void setUpSpeaker(Machine& m, const app::Options& o) {
         m.wav = wav.get();
         m.speaker = std::move(wav);
     } else {
-        m.speaker = std::make_unique<platform::AudioSpeaker>();
+        m.speaker = app::openSoundDevice();
     }
-    platform::installSpeaker(*m.speaker);
+    if (m.speaker != nullptr) platform::installSpeaker(*m.speaker);
 }
 
 int play(const app::Options& o) {

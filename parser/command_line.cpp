@@ -76,6 +76,7 @@ void setFunctionKey(uint8_t key, KeyAction action) {
 }
 
 bool readCommandLine(std::string_view prompt) {
+    platform::commandPrompt();
     const std::string shown = shownPrompt(prompt);
     toolkit::endLine();
     toolkit::write(platform::plainMode() ? shown + ' '

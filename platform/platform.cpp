@@ -76,6 +76,8 @@ void playTones(std::initializer_list<Tone> tones) {
     if (sounding) toneOff();
 }
 
+void commandPrompt() { backend().commandPrompt(); }
+
 bool keyWaiting() { return backend().keyWaiting(); }
 
 int readKey() {

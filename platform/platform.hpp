@@ -76,6 +76,11 @@ public:
     // not last by itself puts the file into lasting storage here. 0, or the
     // system error number that fails the save.
     virtual int savedFileStored(const std::string& /*path*/) { return 0; }
+
+    // The game is about to read a new command and nothing of an earlier input
+    // is still going on: a back end may switch between the screen and the
+    // plain text stream here.
+    virtual void commandPrompt() {}
 };
 
 // What makes the tones: an audio device, a WAV file, or nothing.
@@ -126,6 +131,9 @@ inline constexpr Tone SILENCE{0, 0};
 // Plays the steps one after another, the pitch changing directly from tone to
 // tone, and leaves the speaker off. Keys typed meanwhile stay waiting.
 void playTones(std::initializer_list<Tone> tones);
+
+// The back end's commandPrompt, as the game calls it.
+void commandPrompt();
 
 // Keyboard as the game sees it.
 bool keyWaiting();

@@ -1,6 +1,9 @@
 #include "platform/plain/plain.hpp"
 
 #include <unistd.h>
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+#endif
 
 #include <algorithm>
 #include <array>
@@ -28,7 +31,19 @@ bool typedText(char ch) { return static_cast<unsigned char>(ch) >= 0x20 && ch !=
 
 }  // namespace
 
-PlainBackend::PlainBackend() : PlainBackend(stdin, stdout, isatty(STDIN_FILENO) == 0) {}
+namespace {
+
+#ifdef __EMSCRIPTEN__
+// Under WebAssembly every descriptor claims to be a terminal: node says what
+// stdin really is.
+EM_JS(int, stdinIsTerminal, (), { return require('tty').isatty(0) ? 1 : 0; });
+#else
+int stdinIsTerminal() { return isatty(STDIN_FILENO); }
+#endif
+
+}  // namespace
+
+PlainBackend::PlainBackend() : PlainBackend(stdin, stdout, stdinIsTerminal() == 0) {}
 
 PlainBackend::PlainBackend(std::FILE* in, std::FILE* out, bool echo) : in_(in), out_(out), echo_(echo) {}
 
