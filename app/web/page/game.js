@@ -172,7 +172,9 @@
             }
             return;
         }
-        if (target.closest && target.closest('button, input, label, a, select')) return;
+        if (target.closest && target.closest('input, select')) return;
+        // A focused button or link keeps the keys that press it.
+        if (target.closest && target.closest('button, a, label') && [' ', 'Enter', 'Tab'].includes(e.key)) return;
         if (readerWanted) return;
         const bytes = keyBytes(e);
         if (!bytes) return;
@@ -195,11 +197,20 @@
         typing.value = '';
     });
 
+    function focusGame() {
+        if (readerWanted) command.focus();
+        else canvas.focus({ preventScroll: true });
+    }
     for (const button of document.querySelectorAll('#keys button')) {
         button.addEventListener('click', () => {
             pushKeys(BUTTON_KEYS[button.dataset.key]);
-            if (readerWanted) command.focus();
-            else canvas.focus({ preventScroll: true });
+            focusGame();
+        });
+    }
+    // After a click (not a key) on a control the keys go to the game again.
+    for (const button of document.querySelectorAll('#controls button')) {
+        button.addEventListener('click', (e) => {
+            if (e.detail > 0) focusGame();
         });
     }
 
@@ -218,8 +229,7 @@
         readerWanted = !readerWanted;
         localStorage.setItem('brindlemoor.reader', readerWanted ? 'on' : 'off');
         showMode();
-        if (readerWanted) command.focus();
-        else canvas.focus({ preventScroll: true });
+        focusGame();
     });
     showMode();
 
