@@ -20,9 +20,12 @@ EM_JS(int, pageLineLength, (), { return lengthBytesUTF8(Module.page.takenLine); 
 EM_JS(void, pageLineCopy, (char* to, int size), { stringToUTF8(Module.page.takenLine, to, size); });
 EM_JS(int, pageWantsTextStream, (), { return Module.page.readerWanted() ? 1 : 0; });
 EM_JS(void, pageGameMode, (int plain), { Module.page.gameMode(plain != 0); });
-EM_ASYNC_JS(int, pageStoreFile, (const char* path), { return await Module.page.storeFile(UTF8ToString(path)); });
-EM_ASYNC_JS(void, pageLoadStoredFile, (const char* path), { await Module.page.loadStoredFile(UTF8ToString(path)); });
-EM_JS(void, pageRunEnded, (int status, const char* message), { Module.page.runEnded(status, UTF8ToString(message)); });
+EM_ASYNC_JS(int, pageStoreFile, (const char* path),
+            { return await Module.page.storeFile(UTF8ToString(path)); });
+EM_ASYNC_JS(void, pageLoadStoredFile, (const char* path),
+            { await Module.page.loadStoredFile(UTF8ToString(path)); });
+EM_JS(void, pageRunEnded, (int status, const char* message),
+      { Module.page.runEnded(status, UTF8ToString(message)); });
 EM_JS(void, pageToneOn, (int hz), { Module.page.toneOn(hz); });
 EM_JS(void, pageToneOff, (), { Module.page.toneOff(); });
 
