@@ -2,9 +2,9 @@
 // files packed with the program in /game, the save kept in the browser.
 #include <optional>
 
-#include "app/subsystems.hpp"
-#include "core/turn_loop.hpp"
-#include "core/world.hpp"
+#include "core/data_files.hpp"
+#include "game/register.hpp"
+#include "game/turn_loop.hpp"
 #include "platform/platform.hpp"
 #include "platform/web/web.hpp"
 
@@ -18,9 +18,9 @@ int main() {
     platform::loadStoredFile(core::gameFile("savegame.dat"));
     try {
         platform::seedRandom(std::nullopt);
-        app::registerSubsystems();
-        core::startRun();
-        core::runGames();
+        game::registerSubsystems();
+        game::startRun();
+        game::runGames();
     } catch (const platform::RunEnded& e) {
         backend.flush();
         platform::runEnded(e.status, e.what());
