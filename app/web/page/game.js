@@ -120,7 +120,10 @@
 
     function push(item) {
         startSound();
-        if (!keyStamp) keyStamp = performance.now();
+        if (!keyStamp) {
+            keyStamp = performance.now();
+            keyToDraw = null;
+        }
         queue.push(item);
         if (waiting) {
             const resume = waiting;
@@ -389,6 +392,7 @@
         async nextInput() {
             announce();
             if (!queue.length) {
+                if (!performance.getEntriesByName('title').length) performance.mark('title');
                 resolveReady();
                 await new Promise((resume) => { waiting = resume; });
             }
