@@ -14,6 +14,7 @@
 EM_JS(void, pagePresent, (const uint16_t* cells, int row, int column),
       { Module.page.present(HEAPU16.subarray(cells >> 1, (cells >> 1) + 2000), row, column); });
 EM_JS(void, pageText, (const char* text, int length), { Module.page.text(UTF8ToString(text, length)); });
+EM_JS(void, pageEcho, (const char* text, int length), { Module.page.echo(UTF8ToString(text, length)); });
 EM_JS(int, pageHasInput, (), { return Module.page.hasInput() ? 1 : 0; });
 EM_ASYNC_JS(int, pageNextInput, (int lineWanted), { return await Module.page.nextInput(lineWanted != 0); });
 EM_JS(int, pageLineLength, (), { return lengthBytesUTF8(Module.page.takenLine); });
@@ -134,7 +135,8 @@ std::optional<std::string> WebBackend::readLine() {
 
 // Keys typed on the screen while the game reads a line: echoed at the
 // cursor, Backspace erases, Enter ends the line, and a named key is its name.
-// The text stream shows the line once it is ended, as a terminal's echo would.
+// The text stream shows the line once it is ended, as a terminal's echo would
+// (the page does not announce it).
 std::string WebBackend::lineFromKeys(int key) {
     std::string line;
     for (;;) {
@@ -142,14 +144,18 @@ std::string WebBackend::lineFromKeys(int key) {
         if (key == 0) {
             if (std::optional<std::string> typed = nextInput(scanCode, true)) return utf8ToCp437(*typed);
         }
-        if (std::string_view name = keyName(key, scanCode); !name.empty()) return std::string(name);
+        const std::string_view name = keyName(key, scanCode);
+        if (!name.empty()) line = name;
         {
             Muted muted;
-            if (key == 13) {
+            if (key == 13 || !name.empty()) {
                 screen().newLine();
+                flush();
+                std::string echo;
                 for (char c : line)
-                    text_ += utf8Of(static_cast<uint8_t>(c));
-                text_ += '\n';
+                    echo += utf8Of(static_cast<uint8_t>(c));
+                echo += '\n';
+                pageEcho(echo.data(), static_cast<int>(echo.size()));
                 return line;
             }
             if (key == 8 && !line.empty()) {

@@ -221,14 +221,18 @@ test('the text mode plays a command and announces its answer once', async () => 
     assert.match(said, /^You are on the front drive/);
     assert.doesNotMatch(said, /look|Your Command/);
 
-    await field.fill('{F2}');
+    // A key name typed, and a function key pressed in the field.
+    await field.fill('{F1}');
     await field.press('Enter');
+    await page.waitForFunction(() => /^Function Keys/.test(document.getElementById('answer').textContent));
+    await field.press('F2');
     await page.waitForFunction(() => /^INVENTORY/.test(document.getElementById('answer').textContent));
     said = await announced();
     assert.equal(said.match(/INVENTORY/g).length, 1);
     const history = await page.locator('#history').textContent();
     assert.match(history, /Your Command\? ?look\n/);
-    assert.match(history, /Your Command\? \{F2\}\n/);
+    assert.match(history, /Your Command\? \{F1\}\nFunction Keys\n/);
+    assert.match(history, /Your Command\? \{F2\}\nINVENTORY\n/);
 
     // Back on the screen the game goes on where it was.
     await page.getByRole('button', { name: /Text mode/ }).click();

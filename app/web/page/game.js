@@ -102,10 +102,12 @@
     }, BLINK_MS);
 
     // The screen in whole device pixels per font pixel, as large as the window allows.
+    // A window narrower than the screen's own pixels gets it smaller, and blurred.
     function fitScreen() {
         const ratio = window.devicePixelRatio || 1;
-        const room = Math.min((window.innerWidth - 16) * ratio / 640, (window.innerHeight - 160) * ratio / 400);
-        const scale = Math.max(1, Math.floor(room));
+        const width = document.documentElement.clientWidth - 16, height = window.innerHeight - 160;
+        const room = Math.min((width * ratio) / 640, (Math.max(height, 200) * ratio) / 400);
+        const scale = room >= 1 ? Math.floor(room) : Math.min(room, (width * ratio) / 640);
         canvas.style.width = `${(640 * scale) / ratio}px`;
         canvas.style.height = `${(400 * scale) / ratio}px`;
     }
@@ -388,6 +390,7 @@
             addHistory(text);
             unannounced += text;
         },
+        echo: addHistory, // what was typed on the screen, as the text field's lines are
         hasInput: () => queue.length > 0,
         async nextInput() {
             announce();
