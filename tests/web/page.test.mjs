@@ -157,7 +157,7 @@ test('a save is stored before it is reported, survives a reload, and is restored
     await waitFor(page, /Game restored successfully/);
     await waitFor(page, /^Chook yard/);
 
-    // Storage that refuses: the game says so, and the stored save stays.
+    // Storage that refuses: the game says so, and the save stays the one stored.
     await page.evaluate(() => {
         IDBObjectStore.prototype.put = () => { throw new DOMException('full', 'QuotaExceededError'); };
     });
@@ -165,6 +165,8 @@ test('a save is stored before it is reported, survives a reload, and is restored
     await saveOrRestore(page, 'F5');
     await waitFor(page, /The game could not be saved/);
     assert.deepEqual(await storedSave(page), stored);
+    await saveOrRestore(page, 'F6');
+    await waitFor(page, /^Chook yard/);
     await context.close();
 });
 
