@@ -29,10 +29,6 @@ constexpr std::size_t MAX_INPUT_LINE = 64 * 1024;
 // Control characters and the house (127) are keys of their own, never typed text.
 bool typedText(char ch) { return static_cast<unsigned char>(ch) >= 0x20 && ch != 0x7F; }
 
-}  // namespace
-
-namespace {
-
 #ifdef __EMSCRIPTEN__
 // Under WebAssembly every descriptor claims to be a terminal: node says what
 // stdin really is.

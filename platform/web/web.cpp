@@ -65,6 +65,14 @@ std::string_view keyName(int key, int scanCode) {
     return {};
 }
 
+// A line of the page's text field as a keyboard types it: what has no key
+// is left out (control characters, characters without a code page 437 form).
+std::string typedLine(std::string_view utf8) {
+    std::string line = utf8ToCp437(utf8);
+    std::erase_if(line, [](char ch) { return static_cast<unsigned char>(ch) < 0x20 || ch == 0x7F; });
+    return line;
+}
+
 const std::string& utf8Of(uint8_t ch) {
     static const std::array<std::string, 256> all = [] {
         std::array<std::string, 256> table;
@@ -117,7 +125,7 @@ int WebBackend::readKey() {
             }
         }
         if (keys_.empty()) {
-            for (char c : utf8ToCp437(*line))
+            for (char c : typedLine(*line))
                 keys_.push_back(static_cast<uint8_t>(c));
             keys_.push_back(13);
         }
@@ -129,7 +137,7 @@ int WebBackend::readKey() {
 
 std::optional<std::string> WebBackend::readLine() {
     int key = 0;
-    if (std::optional<std::string> line = nextInput(key, true)) return utf8ToCp437(*line);
+    if (std::optional<std::string> line = nextInput(key, true)) return typedLine(*line);
     return lineFromKeys(key);
 }
 
@@ -142,7 +150,7 @@ std::string WebBackend::lineFromKeys(int key) {
     for (;;) {
         int scanCode = -1;
         if (key == 0) {
-            if (std::optional<std::string> typed = nextInput(scanCode, true)) return utf8ToCp437(*typed);
+            if (std::optional<std::string> typed = nextInput(scanCode, true)) return typedLine(*typed);
         }
         const std::string_view name = keyName(key, scanCode);
         if (!name.empty()) line = name;
@@ -166,7 +174,7 @@ std::string WebBackend::lineFromKeys(int key) {
                 screen().write(static_cast<uint8_t>(key));
             }
         }
-        if (std::optional<std::string> typed = nextInput(key, true)) return utf8ToCp437(*typed);
+        if (std::optional<std::string> typed = nextInput(key, true)) return typedLine(*typed);
     }
 }
 
