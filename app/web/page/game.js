@@ -422,6 +422,8 @@
             const name = baseName(path);
             try {
                 await storeBytes(name, Module.FS.readFile(path));
+                // Asked once there is something to keep: not to be cleared when space runs short.
+                if (navigator.storage && navigator.storage.persist) navigator.storage.persist().catch(() => {});
                 return 1;
             } catch (error) {
                 try {
