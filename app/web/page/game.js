@@ -454,6 +454,9 @@
         onRuntimeInitialized() {
             unicodeOf = Array.from({ length: 256 }, (_, c) => Module._bmUnicodeOf(c));
         },
+        onAbort(what) {
+            statusLine.textContent = `The game stopped: ${what}. Reload the page to play again.`;
+        },
     };
 
     window.brindlemoor = {
