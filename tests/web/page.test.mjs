@@ -245,6 +245,17 @@ test('the text mode plays a command and announces its answer once', async () => 
     await page.context().close();
 });
 
+test('a page opened in the text mode starts the game in it', async () => {
+    const context = await browser.newContext();
+    await context.addInitScript(() => localStorage.setItem('brindlemoor.reader', 'on'));
+    const page = await openGame(context);
+    assert.equal(await page.evaluate(() => window.brindlemoor.mode()), 'text');
+    assert.match(await page.locator('#history').textContent(), /Press ENTER to start the adventure/);
+    await page.getByLabel('Command').press('Enter');
+    await page.waitForFunction(() => /^You are on the front drive/.test(document.getElementById('answer').textContent));
+    await context.close();
+});
+
 test('a glyph cell of the screenshot is the font\'s glyph, pixel for pixel', async () => {
     const page = await openGame();
     const rows = await page.evaluate(() => window.brindlemoor.screenText());
