@@ -21,9 +21,6 @@ public:
     WebBackend();
 
     bool plain() const override { return plain_; }
-    // The grid is kept in both modes, so the screen is right whenever the
-    // page shows it again.
-    bool showsGrid() const override { return true; }
     void present() override;
     bool keyWaiting() override;
     int readKey() override;
