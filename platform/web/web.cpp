@@ -210,7 +210,9 @@ void WebBackend::sleep(int ms) {
 
 // The browser's storage is the save's disk: "Game saved" waits for it. When
 // it refuses, the page has put the file back as it is stored.
-int WebBackend::savedFileStored(const std::string& path) { return pageStoreFile(path.c_str()) != 0 ? 0 : EIO; }
+int WebBackend::savedFileStored(const std::string& path) {
+    return pageStoreFile(path.c_str()) != 0 ? 0 : EIO;
+}
 
 // The one place where nothing of an input is going on: the page's choice of
 // the screen or the text stream takes effect here.
