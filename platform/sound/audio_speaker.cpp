@@ -29,7 +29,8 @@ bool waitFor(int fd, short events, int ms) {
     using Clock = std::chrono::steady_clock;
     const Clock::time_point deadline = Clock::now() + std::chrono::milliseconds(ms);
     for (;;) {
-        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now());
+        // Rounded up, so that a wait that times out has reached its deadline.
+        const auto left = std::chrono::ceil<std::chrono::milliseconds>(deadline - Clock::now());
         pollfd p{fd, events, 0};
         const int ready = poll(&p, 1, left.count() > 0 ? static_cast<int>(left.count()) : 0);
         if (ready > 0) return true;
@@ -38,8 +39,7 @@ bool waitFor(int fd, short events, int ms) {
 }
 
 int msUntil(std::chrono::steady_clock::time_point t) {
-    const auto left =
-        std::chrono::duration_cast<std::chrono::milliseconds>(t - std::chrono::steady_clock::now());
+    const auto left = std::chrono::ceil<std::chrono::milliseconds>(t - std::chrono::steady_clock::now());
     return left.count() > 0 ? static_cast<int>(left.count()) : 0;
 }
 
@@ -132,9 +132,7 @@ void AudioSpeaker::takeAnswer(int waitMs) const {
 }
 
 bool AudioSpeaker::audible() const {
-    const auto left =
-        std::chrono::duration_cast<std::chrono::milliseconds>(answerDue_ - std::chrono::steady_clock::now());
-    takeAnswer(left.count() > 0 ? static_cast<int>(left.count()) : 0);
+    takeAnswer(msUntil(answerDue_));
     return socket_ >= 0;
 }
 
