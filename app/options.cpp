@@ -49,7 +49,11 @@ std::string nameOf(int code) {
     for (const option& o : LONG_OPTIONS) {
         if (o.val == code) return std::string("--") + o.name;
     }
-    return "-" + std::string(1, static_cast<char>(code));
+    // Appended rather than "-" + std::string(1, c): g++ 12's optimiser takes
+    // that for an overlapping copy (-Wrestrict).
+    std::string name = "-";
+    name += static_cast<char>(code);
+    return name;
 }
 
 // --seed N: decimal digits only, 0 to 4294967295.
