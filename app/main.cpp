@@ -4,10 +4,14 @@
 #include <cstdlib>
 #include <memory>
 #include <optional>
+#include <string>
+#include <variant>
 
 #include "app/devices.hpp"
 #include "app/options.hpp"
+#include "app/places.hpp"
 #include "core/data_files.hpp"
+#include "core/save_folder.hpp"
 #include "game/register.hpp"
 #include "game/turn_loop.hpp"
 #include "platform/plain/plain.hpp"
@@ -75,12 +79,13 @@ void setUpSpeaker(Machine& m, const app::Options& o) {
     if (m.speaker != nullptr) platform::installSpeaker(*m.speaker);
 }
 
-int play(const app::Options& o) {
+int play(const app::Options& o, const app::Places& places) {
     Machine m;
     theMachine = &m;
     platform::setRunEnder(endHere);
     try {
-        core::setGameDirectory(o.dir);
+        core::setGameDirectory(places.data);
+        core::setSaveFolder(places.save);
         setUpBackend(m, o);
         setUpSpeaker(m, o);
         platform::setFast(o.fast);
@@ -104,5 +109,10 @@ int play(const app::Options& o) {
 int main(int argc, char** argv) {
     app::Options options;
     if (std::optional<int> status = app::parseOptions(argc, argv, options)) return *status;
-    return play(options);
+    const std::variant<app::Places, std::string> places = app::findPlaces(app::surroundings(options.dir));
+    if (const std::string* tried = std::get_if<std::string>(&places)) {
+        std::fprintf(stderr, "%s\n", tried->c_str());
+        return 2;
+    }
+    return play(options, std::get<app::Places>(places));
 }

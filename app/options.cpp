@@ -6,6 +6,8 @@
 #include <cstdio>
 #include <string_view>
 
+#include "app/places.hpp"
+
 namespace bm::app {
 namespace {
 
@@ -23,6 +25,13 @@ Options:
   --fast                     waits, tones and pop-up timers take no real time
   --no-events                no random events
   --sound on|off|wav:FILE    on, off or wav:FILE (render the tones into a WAV file)
+
+Where the game looks, without --dir: gamefile.dat and gametext.dat are read
+from the current directory when it holds gamefile.dat, and the game is saved
+there too (savegame.dat); else they are read from the installed data folder
+  %s
+and the game is saved in $XDG_DATA_HOME/brindlemoor (by default in
+~/.local/share/brindlemoor).
 )";
 
 // What getopt_long returns for each option: -h is the one short form, the
@@ -124,7 +133,9 @@ std::optional<int> parseOptions(int argc, char* const* argv, Options& o) {
     int code = 0;
     while ((code = getopt_long(argc, argv, SHORT_OPTIONS, LONG_OPTIONS, nullptr)) != -1) {
         if (code == HELP_OPTION) {
-            std::fputs(HELP, stdout);
+            const std::string installed = installedDataFolder();
+            std::printf(HELP,
+                        installed.empty() ? "../share/brindlemoor beside the program" : installed.c_str());
             return 0;
         }
         if (code == VERSION_OPTION) {

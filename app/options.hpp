@@ -11,7 +11,7 @@ enum class Sound { ON, OFF, WAV };
 
 struct Options {
     bool plain = false;
-    std::string dir = ".";
+    std::optional<std::string> dir;  // --dir; without it the game looks (app/places.hpp)
     std::optional<uint32_t> seed;
     bool fast = false;
     bool events = true;

@@ -8,8 +8,8 @@
 #include <optional>
 #include <string>
 
-#include "core/data_files.hpp"
 #include "core/dispatch.hpp"
+#include "core/save_folder.hpp"
 #include "core/state.hpp"
 #include "game/turn_loop.hpp"
 #include "parser/command_line.hpp"
@@ -24,8 +24,6 @@ namespace bm::game {
 
 namespace {
 
-std::string saveFile() { return core::gameFile("savegame.dat"); }
-
 // A name that cannot be looked up, missing or on a path that cannot be
 // searched, is no save; one too large for stat to describe is still there.
 bool saveExists(const std::string& file) {
@@ -35,7 +33,7 @@ bool saveExists(const std::string& file) {
 
 // The saved world, or nullopt after telling the player why there is none.
 std::optional<world::WorldImage> readSave() {
-    const std::string file = saveFile();
+    const std::string file = core::saveFile();
     if (!saveExists(file)) {
         toolkit::messageBox(world::box::CLOSES, "No saved game to restore");
         return std::nullopt;
@@ -125,7 +123,8 @@ void saveGame() {
     const int16_t oldSize = player.size;
     player.location = core::currentRoom;
     player.size = core::safeCombination;
-    const int err = world::writeSaveFile(saveFile(), world::encodeWorld(core::currentWorld()));
+    int err = core::makeSaveFolder();
+    if (err == 0) err = world::writeSaveFile(core::saveFile(), world::encodeWorld(core::currentWorld()));
     if (err == 0) {
         toolkit::messageBox(world::box::CLOSES, "Game saved successfully");
         return;

@@ -10,7 +10,8 @@
 
 #include <cerrno>
 #include <chrono>
-#include <climits>
+
+#include "platform/program_folder.hpp"
 
 namespace bm::platform {
 namespace {
@@ -43,16 +44,14 @@ int msUntil(std::chrono::steady_clock::time_point t) {
     return left.count() > 0 ? static_cast<int>(left.count()) : 0;
 }
 
-// The player is looked for beside the game's own program, never through PATH
-// or the environment.
-std::string playerBesideProgram() {
-    char path[PATH_MAX];
-    const ssize_t length = readlink("/proc/self/exe", path, sizeof path);
-    if (length <= 0 || length == sizeof path) return {};
-    const std::string self(path, static_cast<size_t>(length));
-    const size_t slash = self.rfind('/');
-    if (slash == std::string::npos) return {};
-    return self.substr(0, slash + 1) + "brindlemoor-sound";
+// The player is looked for beside the game's own program (the build tree),
+// then where the installation puts it, never through PATH or the environment.
+std::string findPlayer() {
+    const std::string folder = programFolder();
+    if (folder.empty()) return {};
+    const std::string beside = folder + "/brindlemoor-sound";
+    if (access(beside.c_str(), X_OK) == 0) return beside;
+    return folder + "/" BM_PLAYER_FROM_PROGRAM "/brindlemoor-sound";
 }
 
 // The player talks through its standard input and output, which are its end
@@ -97,7 +96,7 @@ void reap(pid_t player, int graceMs) {
 
 }  // namespace
 
-AudioSpeaker::AudioSpeaker() : AudioSpeaker(playerBesideProgram()) {}
+AudioSpeaker::AudioSpeaker() : AudioSpeaker(findPlayer()) {}
 
 AudioSpeaker::AudioSpeaker(const std::string& player) {
     int ends[2];

@@ -1,6 +1,6 @@
 // The speaker's tones on the sound card: a square wave at the current
-// frequency, played by brindlemoor-sound, the small program beside the game
-// (the game itself is linked statically and cannot load the sound library).
+// frequency, played by brindlemoor-sound, the small program installed with the
+// game (the game itself is linked statically and cannot load the sound library).
 // Without that program, or without a sound device, the speaker stays silent
 // and says so. The player starts in the background: the game does not wait
 // for it to open its device, and one that never answers is taken for silent.
@@ -18,7 +18,7 @@ namespace bm::platform {
 
 class AudioSpeaker : public Speaker {
 public:
-    AudioSpeaker();  // with the player beside the running program
+    AudioSpeaker();  // with the player installed with the running program
     explicit AudioSpeaker(const std::string& player);
     ~AudioSpeaker() override;
     AudioSpeaker(const AudioSpeaker&) = delete;

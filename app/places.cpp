@@ -1,0 +1,72 @@
+#include "app/places.hpp"
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <climits>
+#include <cstdlib>
+#include <filesystem>
+
+#include "platform/program_folder.hpp"
+
+namespace bm::app {
+
+namespace {
+
+std::string variable(const char* name) {
+    const char* value = std::getenv(name);
+    return value != nullptr ? value : "";
+}
+
+// Where the player's own files go, as the XDG base directories have it: a
+// relative $XDG_DATA_HOME is to be ignored. (The password file is not asked
+// for a home: a static program cannot load the system's user databases.)
+std::string saveFolder(const Surroundings& s) {
+    if (s.dataHome.starts_with('/')) return s.dataHome + "/brindlemoor";
+    if (!s.home.empty()) return s.home + "/.local/share/brindlemoor";
+    return {};
+}
+
+std::optional<struct stat> look(const std::string& path) {
+    struct stat info;
+    if (::stat(path.c_str(), &info) != 0) return std::nullopt;
+    return info;
+}
+
+bool sameFolder(const std::string& a, const std::string& b) {
+    const std::optional<struct stat> x = look(a), y = look(b);
+    return x && y && x->st_dev == y->st_dev && x->st_ino == y->st_ino;
+}
+
+std::string currentFolder() {
+    char path[PATH_MAX];
+    return ::getcwd(path, sizeof path) != nullptr ? path : ".";
+}
+
+}  // namespace
+
+std::string installedDataFolder() {
+    const std::string folder = platform::programFolder();
+    if (folder.empty()) return {};
+    return std::filesystem::path(folder + "/" BM_DATA_FROM_PROGRAM).lexically_normal().string();
+}
+
+Surroundings surroundings(const std::optional<std::string>& dir) {
+    return {dir, installedDataFolder(), variable("XDG_DATA_HOME"), variable("HOME")};
+}
+
+std::variant<Places, std::string> findPlaces(const Surroundings& s) {
+    if (s.dir) return Places{*s.dir, {}};
+    // Played from the installed folder itself, the save still goes to the
+    // player's own folder: the installed one is not theirs to write.
+    const bool installedIsCurrent = !s.installedData.empty() && sameFolder(".", s.installedData);
+    if (look("gamefile.dat") && !installedIsCurrent) return Places{".", {}};
+    if (!s.installedData.empty() && look(s.installedData + "/gamefile.dat")) {
+        return Places{s.installedData, saveFolder(s)};
+    }
+    std::string tried = "gamefile.dat: not found in the current directory (" + currentFolder() + ")";
+    if (!s.installedData.empty()) tried += " nor in " + s.installedData;
+    return tried + "; --dir DIR names the folder that holds it";
+}
+
+}  // namespace bm::app
