@@ -134,8 +134,8 @@ std::optional<int> parseOptions(int argc, char* const* argv, Options& o) {
     while ((code = getopt_long(argc, argv, SHORT_OPTIONS, LONG_OPTIONS, nullptr)) != -1) {
         if (code == HELP_OPTION) {
             const std::string installed = installedDataFolder();
-            std::printf(HELP,
-                        installed.empty() ? "../share/brindlemoor beside the program" : installed.c_str());
+            std::printf(HELP, installed.empty() ? BM_DATA_FROM_PROGRAM " from the program's folder"
+                                                : installed.c_str());
             return 0;
         }
         if (code == VERSION_OPTION) {
