@@ -214,6 +214,15 @@ TEST_F(Installed, PlaysFromAnyFolderAndSavesInThePlayersOwnFolderForThemAlone) {
     EXPECT_NE(again.out.find("Game restored successfully"), std::string::npos) << again.out;
 }
 
+TEST_F(Installed, ASaveFolderThatCannotBeMadeFailsTheSaveAndTheGameGoesOn) {
+    std::ofstream(root_ + "/file") << "not a folder";
+    const Outcome r = saveFrom(elsewhere_, "XDG_DATA_HOME=" + root_ + "/file/data");
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_NE(r.out.find("* The game could not be saved: Not a directory *"), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find("Your Command? "), r.out.rfind("Your Command? "))
+        << "no prompt after the failed save";
+}
+
 TEST_F(Installed, AFolderThatHoldsGamefileIsPlayedAndSavedInUnlessItIsTheInstalledOne) {
     const std::string home = "HOME=" + root_ + "/home";
     std::filesystem::copy(data_, elsewhere_);
