@@ -3,9 +3,10 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <climits>
 #include <cstdlib>
-#include <filesystem>
+#include <string_view>
 
 #include "platform/program_folder.hpp"
 
@@ -38,6 +39,18 @@ bool sameFolder(const std::string& a, const std::string& b) {
     return x && y && x->st_dev == y->st_dev && x->st_ino == y->st_ino;
 }
 
+// The folder that the relative path leads to from `folder`, each leading
+// ".." taking off one name. (Not std::filesystem: its locale machinery
+// alone would add a fifth to the game's memory.)
+std::string reached(std::string folder, std::string_view relative) {
+    while (relative.starts_with("../")) {
+        folder.erase(std::max<std::size_t>(folder.rfind('/'), 1));
+        relative.remove_prefix(3);
+    }
+    if (!folder.ends_with('/')) folder += '/';
+    return folder.append(relative);
+}
+
 std::string currentFolder() {
     char path[PATH_MAX];
     return ::getcwd(path, sizeof path) != nullptr ? path : ".";
@@ -48,7 +61,7 @@ std::string currentFolder() {
 std::string installedDataFolder() {
     const std::string folder = platform::programFolder();
     if (folder.empty()) return {};
-    return std::filesystem::path(folder + "/" BM_DATA_FROM_PROGRAM).lexically_normal().string();
+    return reached(folder, BM_DATA_FROM_PROGRAM);
 }
 
 Surroundings surroundings(const std::optional<std::string>& dir) {
