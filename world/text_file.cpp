@@ -77,7 +77,7 @@ private:
 
     std::FILE* file_;
     off_t left_;
-    std::array<char, 4096> buffer_{};
+    std::array<char, 16384> buffer_;
     std::size_t pos_ = 0, end_ = 0;
     bool ended_ = false, afterCr_ = false;
     int error_ = 0;
@@ -107,6 +107,8 @@ std::string readTextBlock(const std::string& path, int32_t first, std::vector<st
         std::fclose(file);
         return error;
     }
+    // Read straight into the lines' own buffer, a few system calls a block.
+    std::setvbuf(file, nullptr, _IONBF, 0);
     StoredLines stored(file, info.st_size);
     std::string line;
     for (int32_t n = 1; n < first && stored.next(line); ++n) {
