@@ -69,9 +69,9 @@ bool restoreSavedGame() {
 // many as the one-line box leaves room for (every likely one fits: a full
 // disk, a read-only folder, a folder in the way).
 std::string cannotSaveReason(int err) {
-    constexpr std::size_t ROOM = 41;
+    constexpr std::size_t ROOM_IN_BOX = 41;
     static const locale_t english = ::newlocale(LC_ALL_MASK, "C", locale_t{});
-    return std::string(::strerror_l(err, english)).substr(0, ROOM);
+    return std::string(::strerror_l(err, english)).substr(0, ROOM_IN_BOX);
 }
 
 void saveVerb() {

@@ -48,7 +48,12 @@ bool names(const Words& words, int d) {
 // the bedroom and the hut. Splashes, glides and the rowing are not ways a
 // text has to give.
 bool isWay(int exit) {
-    return isRoom(exit) || exit == -1 || exit == -3 || exit == -4 || exit == -5 || exit == -6 || exit == -9;
+    namespace special = world::special_exit;
+    for (int way : {special::RANDOM_DROP, special::ENTRANCE_DOOR, special::TRAPDOOR, special::GATE,
+                    special::LADYS_BEDROOM, special::HUT}) {
+        if (exit == way) return true;
+    }
+    return isRoom(exit);
 }
 
 std::string exitName(int d) { return "exit " + std::to_string(d) + " (" + DIRECTION_NAMES[d] + ")"; }
