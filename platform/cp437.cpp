@@ -129,6 +129,12 @@ std::u32string utf8Decode(std::string_view text) {
     return out;
 }
 
+std::string typedCp437(std::string_view text) {
+    std::string line = utf8ToCp437(text);
+    std::erase_if(line, [](char ch) { return static_cast<unsigned char>(ch) < 0x20 || ch == 0x7F; });
+    return line;
+}
+
 std::string utf8ToCp437(std::string_view text) {
     std::string out;
     for (char32_t cp : utf8Decode(text)) {

@@ -29,4 +29,9 @@ std::u32string utf8Decode(std::string_view text);
 // malformed byte, is left out.
 std::string utf8ToCp437(std::string_view text);
 
+// A line of UTF-8 as a keyboard types it in code page 437: what has no key is
+// left out (control characters, the house 127, characters without a code
+// page 437 form, malformed bytes).
+std::string typedCp437(std::string_view text);
+
 }  // namespace bm::platform

@@ -26,9 +26,6 @@ constexpr auto printable = [](unsigned char ch) { return ch >= 0x20 && ch < 0x7F
 // one is read past and dropped, so that no line can fill the memory.
 constexpr std::size_t MAX_INPUT_LINE = 64 * 1024;
 
-// Control characters and the house (127) are keys of their own, never typed text.
-bool typedText(char ch) { return static_cast<unsigned char>(ch) >= 0x20 && ch != 0x7F; }
-
 #ifdef __EMSCRIPTEN__
 // Under WebAssembly every descriptor claims to be a terminal: node says what
 // stdin really is.
@@ -62,9 +59,7 @@ std::optional<std::string> PlainBackend::readLine() {
         if (line_.size() < MAX_INPUT_LINE) line_.push_back(static_cast<char>(c));
     }
     if (std::all_of(line_.begin(), line_.end(), printable)) return line_;
-    std::string line = utf8ToCp437(line_);
-    std::erase_if(line, [](char ch) { return !typedText(ch); });
-    return line;
+    return typedCp437(line_);
 }
 
 namespace {

@@ -65,14 +65,6 @@ std::string_view keyName(int key, int scanCode) {
     return {};
 }
 
-// A line of the page's text field as a keyboard types it: what has no key
-// is left out (control characters, characters without a code page 437 form).
-std::string typedLine(std::string_view utf8) {
-    std::string line = utf8ToCp437(utf8);
-    std::erase_if(line, [](char ch) { return static_cast<unsigned char>(ch) < 0x20 || ch == 0x7F; });
-    return line;
-}
-
 const std::string& utf8Of(uint8_t ch) {
     static const std::array<std::string, 256> all = [] {
         std::array<std::string, 256> table;
@@ -87,9 +79,16 @@ const std::string& utf8Of(uint8_t ch) {
 
 WebBackend::WebBackend() : plain_(pageWantsText()) { pageGameMode(plain_); }
 
+// Only a screen that changed, or whose cursor moved, goes to the page: a key's
+// wait and its tones present it again and again.
 void WebBackend::present() {
     static std::array<uint16_t, SCREEN_COLUMNS * SCREEN_ROWS> cells;
-    const Screen& s = screen();
+    Screen& s = screen();
+    const Changes changed = s.takeChanges();
+    const bool cursorMoved = s.screenRow() != presentedRow_ || s.screenColumn() != presentedColumn_;
+    if (changed.rows == 0 && changed.scrolls == 0 && !cursorMoved) return;
+    presentedRow_ = s.screenRow();
+    presentedColumn_ = s.screenColumn();
     for (int r = 0; r < SCREEN_ROWS; ++r) {
         for (int c = 0; c < SCREEN_COLUMNS; ++c)
             cells[r * SCREEN_COLUMNS + c] = s.cell(c, r);
@@ -125,7 +124,7 @@ int WebBackend::readKey() {
             }
         }
         if (keys_.empty()) {
-            for (char c : typedLine(*line))
+            for (char c : typedCp437(*line))
                 keys_.push_back(static_cast<uint8_t>(c));
             keys_.push_back(13);
         }
@@ -137,7 +136,7 @@ int WebBackend::readKey() {
 
 std::optional<std::string> WebBackend::readLine() {
     int key = 0;
-    if (std::optional<std::string> line = nextInput(key, true)) return typedLine(*line);
+    if (std::optional<std::string> line = nextInput(key, true)) return typedCp437(*line);
     return lineFromKeys(key);
 }
 
@@ -150,7 +149,7 @@ std::string WebBackend::lineFromKeys(int key) {
     for (;;) {
         int scanCode = -1;
         if (key == 0) {
-            if (std::optional<std::string> typed = nextInput(scanCode, true)) return typedLine(*typed);
+            if (std::optional<std::string> typed = nextInput(scanCode, true)) return typedCp437(*typed);
         }
         const std::string_view name = keyName(key, scanCode);
         if (!name.empty()) line = name;
@@ -159,10 +158,7 @@ std::string WebBackend::lineFromKeys(int key) {
             if (key == 13 || !name.empty()) {
                 screen().newLine();
                 flush();
-                std::string echo;
-                for (char c : line)
-                    echo += utf8Of(static_cast<uint8_t>(c));
-                echo += '\n';
+                const std::string echo = cp437ToUtf8(line) + '\n';
                 pageEcho(echo.data(), static_cast<int>(echo.size()));
                 return line;
             }
@@ -174,7 +170,7 @@ std::string WebBackend::lineFromKeys(int key) {
                 screen().write(static_cast<uint8_t>(key));
             }
         }
-        if (std::optional<std::string> typed = nextInput(key, true)) return typedLine(*typed);
+        if (std::optional<std::string> typed = nextInput(key, true)) return typedCp437(*typed);
     }
 }
 
@@ -190,11 +186,6 @@ void WebBackend::textOut(uint8_t ch) {
         default:
             text_ += utf8Of(ch);
     }
-}
-
-void WebBackend::textRun(std::string_view run) {
-    for (char c : run)
-        textOut(static_cast<uint8_t>(c));
 }
 
 void WebBackend::flush() {

@@ -26,7 +26,6 @@ public:
     int readKey() override;
     std::optional<std::string> readLine() override;
     void textOut(uint8_t ch) override;
-    void textRun(std::string_view run) override;
     void textLineEnd() override { text_ += '\n'; }
     void flush() override;
     void sleep(int ms) override;
@@ -40,8 +39,9 @@ private:
     std::string lineFromKeys(int firstKey);
 
     bool plain_ = false;
-    std::deque<int> keys_;  // the keys of a line typed while the game reads keys
-    std::string text_;      // the text stream not yet given to the page, UTF-8
+    int presentedRow_ = 0, presentedColumn_ = 0;  // the cursor the page shows
+    std::deque<int> keys_;                        // the keys of a line typed while the game reads keys
+    std::string text_;                            // the text stream not yet given to the page, UTF-8
 };
 
 // The speaker: a square wave through the page's Web Audio.

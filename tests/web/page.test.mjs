@@ -130,6 +130,21 @@ test('Ctrl-P through its button shows the game plan, and Alt-1 is F1', async () 
     await page.context().close();
 });
 
+test('the keyboard alone reaches the buttons: Tab moves on, and Ctrl-R is the browser\'s', async () => {
+    const page = await openGame();
+    await startGame(page);
+    const focused = () => page.evaluate(() => document.activeElement.tagName);
+    for (let presses = 0; presses < 4 && (await focused()) !== 'BUTTON'; ++presses) await page.keyboard.press('Tab');
+    assert.equal(await focused(), 'BUTTON');
+    const handled = await page.evaluate(() => {
+        const e = new KeyboardEvent('keydown', { key: 'r', code: 'KeyR', ctrlKey: true, bubbles: true, cancelable: true });
+        document.body.dispatchEvent(e);
+        return e.defaultPrevented;
+    });
+    assert.equal(handled, false);
+    await page.context().close();
+});
+
 const storedSave = (page) => page.evaluate(() => new Promise((resolve, reject) => {
     const open = indexedDB.open('brindlemoor', 1);
     open.onerror = () => reject(open.error);

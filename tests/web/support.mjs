@@ -54,7 +54,7 @@ export function chromiumPath() {
             // not this name
         }
     }
-    throw new Error('no chromium on PATH (bash scripts/install-web-deps installs Debian\'s)');
+    throw new Error('no chromium on PATH (bash scripts/test-web installs Debian\'s)');
 }
 
 export function launch() {

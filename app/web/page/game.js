@@ -23,7 +23,7 @@
     };
     for (let n = 1; n <= 10; ++n) BUTTON_KEYS['F' + n] = [0, SCAN['F' + n]];
     const BROWSER_KEYS = {
-        Enter: [13], Backspace: [8], Tab: [9], Escape: [27],
+        Enter: [13], Backspace: [8], Escape: [27],
         ArrowLeft: [0, SCAN.LEFT], ArrowRight: [0, SCAN.RIGHT], ArrowUp: [0, SCAN.UP], ArrowDown: [0, SCAN.DOWN],
         Home: [0, SCAN.HOME], End: [0, SCAN.END], PageUp: [0, SCAN.PGUP], PageDown: [0, SCAN.PGDN],
         Insert: [0, SCAN.INS], Delete: [0, SCAN.DEL],
@@ -39,7 +39,6 @@
     const cells = new Uint16Array(COLUMNS * ROWS).fill(0x0720);
     const drawn = new Int32Array(COLUMNS * ROWS).fill(-1); // what each cell shows now, with the blink phase
     const cursor = { row: 1, col: 1 };
-    let drawnCursor = -1;
     let blinkOn = true;
     let tinted = null; // the glyph sheet in each of the 16 colours
     let unicodeOf = null; // code page 437 -> Unicode, from the game's table
@@ -93,7 +92,6 @@
             const want = cells[i] | (blinks && !blinkOn ? 0x10000 : 0) | (showCursor ? 0x20000 : 0);
             if (drawn[i] !== want) drawCell(i, showCursor);
         }
-        drawnCursor = at;
     }
 
     setInterval(() => {
@@ -107,7 +105,7 @@
         const ratio = window.devicePixelRatio || 1;
         const width = document.documentElement.clientWidth - 16, height = window.innerHeight - 160;
         const room = Math.min((width * ratio) / 640, (Math.max(height, 200) * ratio) / 400);
-        const scale = room >= 1 ? Math.floor(room) : Math.min(room, (width * ratio) / 640);
+        const scale = room >= 1 ? Math.floor(room) : room;
         canvas.style.width = `${(640 * scale) / ratio}px`;
         canvas.style.height = `${(400 * scale) / ratio}px`;
     }
@@ -155,8 +153,8 @@
         if (e.ctrlKey && !e.altKey) {
             if (e.key === 'Home') return [0, SCAN.CTRL_HOME];
             if (e.key === 'End') return [0, SCAN.CTRL_END];
-            const letter = /^Key([A-Z])$/.exec(e.code);
-            return letter ? [letter[1].charCodeAt(0) - 64] : null;
+            // Only the game's own two; the browser keeps the others (reload, find, copy).
+            return { KeyP: [16], KeyT: [20] }[e.code] ?? null;
         }
         if (BROWSER_KEYS[e.key]) return BROWSER_KEYS[e.key];
         if ([...e.key].length === 1 && !e.metaKey) {
@@ -179,7 +177,7 @@
         }
         if (target.closest && target.closest('input, select')) return;
         // A focused button or link keeps the keys that press it.
-        if (target.closest && target.closest('button, a, label') && [' ', 'Enter', 'Tab'].includes(e.key)) return;
+        if (target.closest && target.closest('button, a, label') && [' ', 'Enter'].includes(e.key)) return;
         if (readerWanted) return;
         const bytes = keyBytes(e);
         if (!bytes) return;
@@ -195,9 +193,8 @@
     });
     typing.addEventListener('input', () => {
         for (const ch of typing.value) {
-            const c = toCp437(ch === '\n' ? '\r' : ch);
-            if (ch === '\n') push(13);
-            else if (c >= 0) push(c);
+            const c = ch === '\n' ? 13 : toCp437(ch);
+            if (c >= 0) push(c);
         }
         typing.value = '';
     });
