@@ -169,9 +169,9 @@ Painter::Shown Painter::erasedAs(uint8_t attr) const {
     return look == Look{} || inColour ? makeCell(' ', attr) : CLEARED;
 }
 
-// The window's rows move up on the terminal too; a narrow window is not
-// scrolled this way (Screen notes only wide ones), and the cells beside it
-// that moved are drawn again like every other changed cell.
+// The window's rows move up on the terminal too, across the whole width of
+// the scroll region; the cells beside the window that moved with them are
+// drawn again like every other changed cell.
 void Painter::scrollWindow(const Changes& changes) {
     if (caps_.scrollRegion == nullptr || (caps_.scrollUp == nullptr && caps_.scrollUpBy == nullptr)) return;
     const int top = changes.scrollTop, bottom = changes.scrollBottom;
@@ -182,7 +182,7 @@ void Painter::scrollWindow(const Changes& changes) {
     const Shown blank = erasedAs(changes.scrollFill);
     if (blank != CLEARED) setLook(looks_[changes.scrollFill]);
     moveTo(bottom, 0);
-    if (count > 1 && caps_.scrollUpBy != nullptr) {
+    if (caps_.scrollUpBy != nullptr && (count > 1 || caps_.scrollUp == nullptr)) {
         put(caps_.scrollUpBy, count);
     } else {
         for (int i = 0; i < count; ++i)

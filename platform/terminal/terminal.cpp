@@ -33,7 +33,7 @@ volatile std::sig_atomic_t stopAsked = 0;
 volatile std::sig_atomic_t continued = 0;
 int wakeRead = -1, wakeWrite = -1;
 
-constexpr int HANDLED_SIGNALS[] = {SIGINT, SIGTERM, SIGHUP, SIGWINCH, SIGTSTP, SIGCONT};
+constexpr int HANDLED_SIGNALS[] = {SIGINT, SIGQUIT, SIGTERM, SIGHUP, SIGWINCH, SIGTSTP, SIGCONT};
 struct sigaction previousActions[std::size(HANDLED_SIGNALS)];
 
 extern "C" void noteSignal(int sig) {
@@ -324,6 +324,11 @@ void TerminalBackend::send() {
         const ssize_t n = write(out_, bytes_.data() + sent, bytes_.size() - sent);
         if (n > 0) {
             sent += static_cast<std::size_t>(n);
+        } else if (n < 0 && errno == EAGAIN) {
+            // A terminal left non-blocking by another program: wait for room
+            // rather than lose what the painter takes for drawn.
+            pollfd room{out_, POLLOUT, 0};
+            ::poll(&room, 1, -1);
         } else if (n < 0 && errno != EINTR) {
             break;  // a terminal gone: the next read finds out
         }

@@ -3,8 +3,8 @@
 # disturbed in one way. Whatever happens the terminal settings (stty -g) are
 # the same afterwards and the shell's screen is back.
 #   signals.sh BRINDLEMOOR WORLD_DIR CASE
-# CASE: sigint (Ctrl-C), sigterm, sighup (the signal while the player types at
-# the prompt), popup_signal (SIGTERM while a message box waits), small_signal
+# CASE: sigint (Ctrl-C), sigquit (Ctrl-\), sigterm, sighup (the signal while
+# the player types at the prompt), popup_signal (SIGTERM while a message box waits), small_signal
 # (SIGTERM while the game waits for a larger terminal), hangup (the
 # terminal itself goes away), text_error (gametext.dat vanishes during play),
 # world_error (a damaged gamefile.dat), resize (below 80 x 25 and back during
@@ -66,6 +66,11 @@ case $case in
     wait_for "take the"
     tmx send-keys -t game C-c
     expected=130
+    ;;
+  sigquit)
+    start_playing
+    tmx send-keys -t game 'C-\'
+    expected=131
     ;;
   sigterm | sighup)
     start_playing
