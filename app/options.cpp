@@ -11,7 +11,7 @@
 namespace bm::app {
 namespace {
 
-constexpr const char* VERSION = "brindlemoor 1.0.0\n";
+constexpr const char* VERSION = "brindlemoor " BM_VERSION "\n";
 
 constexpr const char* HELP = R"(An adventure in Zillabong, Australia, on an 80 x 25 colour text screen.
 Usage: brindlemoor [OPTIONS]

@@ -75,7 +75,13 @@ std::variant<Places, std::string> findPlaces(const Surroundings& s) {
     const bool installedIsCurrent = !s.installedData.empty() && sameFolder(".", s.installedData);
     if (look("gamefile.dat") && !installedIsCurrent) return Places{".", {}};
     if (!s.installedData.empty() && look(s.installedData + "/gamefile.dat")) {
-        return Places{s.installedData, saveFolder(s)};
+        const std::string save = saveFolder(s);
+        // Never beside the installed data: that folder is not the player's.
+        if (save.empty())
+            return "no folder for the save: neither $XDG_DATA_HOME nor $HOME is set; --dir DIR names a "
+                   "folder "
+                   "to play and save in";
+        return Places{s.installedData, save};
     }
     std::string tried = "gamefile.dat: not found in the current directory (" + currentFolder() + ")";
     if (!s.installedData.empty()) tried += " nor in " + s.installedData;

@@ -31,7 +31,8 @@ Surroundings surroundings(const std::optional<std::string>& dir);
 // (and is not the installed folder), with the save beside the data; else the
 // installed folder, with the save in $XDG_DATA_HOME/brindlemoor
 // (~/.local/share/brindlemoor). Without gamefile.dat in any of them: the one
-// line that names every place tried.
+// line that names every place tried; without a folder for the save of an
+// installed game (no $XDG_DATA_HOME, no $HOME): the line that says so.
 std::variant<Places, std::string> findPlaces(const Surroundings& s);
 
 }  // namespace bm::app

@@ -1,7 +1,5 @@
 #include "game/save_restore.hpp"
 
-#include <locale.h>
-#include <string.h>
 #include <sys/stat.h>
 
 #include <cerrno>
@@ -65,13 +63,11 @@ bool restoreSavedGame() {
     return true;
 }
 
-// The system's words for why, in English as all of the game's texts, and as
-// many as the one-line box leaves room for (every likely one fits: a full
-// disk, a read-only folder, a folder in the way).
+// The system's words for why, as many as the one-line box leaves room for
+// (every likely one fits: a full disk, a read-only folder, a folder in the way).
 std::string cannotSaveReason(int err) {
     constexpr std::size_t ROOM_IN_BOX = 41;
-    static const locale_t english = ::newlocale(LC_ALL_MASK, "C", locale_t{});
-    return std::string(::strerror_l(err, english)).substr(0, ROOM_IN_BOX);
+    return world::systemWords(err).substr(0, ROOM_IN_BOX);
 }
 
 void saveVerb() {

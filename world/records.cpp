@@ -1,6 +1,8 @@
 #include "world/records.hpp"
 
 #include <fcntl.h>
+#include <locale.h>
+#include <string.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -173,7 +175,7 @@ std::string notAFile(mode_t mode) {
 
 }  // namespace
 
-std::FILE* openDataFile(const std::string& path, std::string& error) {
+std::FILE* openDataFile(const std::string& path, std::string& error, off_t* size) {
     const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0) {
         error = systemError(errno);
@@ -191,6 +193,7 @@ std::FILE* openDataFile(const std::string& path, std::string& error) {
         error = systemError(errno);
         ::close(fd);
     }
+    if (size != nullptr) *size = info.st_size;
     return file;
 }
 
@@ -219,8 +222,11 @@ std::optional<WorldImage> readImageFile(const std::string& path, std::string& er
     return decodeWorld(bytes);
 }
 
-std::string systemError(int err) {
-    return std::string(std::strerror(err)) + " (error " + std::to_string(err) + ")";
+std::string systemWords(int err) {
+    static const locale_t english = ::newlocale(LC_ALL_MASK, "C", locale_t{});
+    return ::strerror_l(err, english);
 }
+
+std::string systemError(int err) { return systemWords(err) + " (error " + std::to_string(err) + ")"; }
 
 }  // namespace bm::world

@@ -2,6 +2,8 @@
 // gamefile.dat and savegame.dat, and their codec.
 #pragma once
 
+#include <sys/types.h>
+
 #include <array>
 #include <cstdint>
 #include <cstdio>
@@ -107,8 +109,9 @@ inline constexpr int RANGE_ERROR = 201;
 // Opens a data file for reading. Only a regular file is a data file: a FIFO
 // or a device would hold the game up or never end, so any other kind is
 // refused without waiting for it. nullptr, with `error` set to the reason
-// ("Is a directory (error 21)"), when it cannot be used.
-std::FILE* openDataFile(const std::string& path, std::string& error);
+// ("Is a directory (error 21)"), when it cannot be used. `size`, when given,
+// is set to the file's size as it was opened.
+std::FILE* openDataFile(const std::string& path, std::string& error, off_t* size = nullptr);
 
 // Reads the first record of a world or save file. On failure returns nullopt
 // and sets `error` to a reason ("No such file or directory (error 2)").
@@ -116,5 +119,8 @@ std::optional<WorldImage> readImageFile(const std::string& path, std::string& er
 
 // A system error number as the reasons give it: "No such file or directory (error 2)".
 std::string systemError(int err);
+// The system's words for an error number, in English as all of the game's
+// texts, whatever the player's locale: "No such file or directory".
+std::string systemWords(int err);
 
 }  // namespace bm::world

@@ -1,7 +1,5 @@
 #include "world/text_file.hpp"
 
-#include <sys/stat.h>
-
 #include <algorithm>
 #include <array>
 #include <cerrno>
@@ -99,17 +97,12 @@ std::string decodeTextLine(std::string stored) {
 
 std::string readTextBlock(const std::string& path, int32_t first, std::vector<std::string>& lines) {
     std::string error;
-    std::FILE* file = openDataFile(path, error);
+    off_t size = 0;
+    std::FILE* file = openDataFile(path, error, &size);
     if (file == nullptr) return error;
-    struct stat info;
-    if (::fstat(::fileno(file), &info) != 0) {
-        error = systemError(errno);
-        std::fclose(file);
-        return error;
-    }
     // Read straight into the lines' own buffer, a few system calls a block.
     std::setvbuf(file, nullptr, _IONBF, 0);
-    StoredLines stored(file, info.st_size);
+    StoredLines stored(file, size);
     std::string line;
     for (int32_t n = 1; n < first && stored.next(line); ++n) {
     }

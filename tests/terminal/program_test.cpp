@@ -236,6 +236,15 @@ TEST_F(Installed, AFolderThatHoldsGamefileIsPlayedAndSavedInUnlessItIsTheInstall
     EXPECT_TRUE(std::filesystem::exists(root_ + "/home/.local/share/brindlemoor/savegame.dat"));
 }
 
+TEST_F(Installed, WithoutAHomeTheInstalledGameStopsRatherThanSaveBesideItsData) {
+    const Outcome r = saveFrom(elsewhere_, "-u HOME");
+    EXPECT_EQ(r.status, 2);
+    EXPECT_EQ(r.err,
+              "no folder for the save: neither $XDG_DATA_HOME nor $HOME is set; --dir DIR names a folder to "
+              "play and save in\n");
+    EXPECT_FALSE(std::filesystem::exists(data_ + "/savegame.dat"));
+}
+
 TEST_F(Installed, WithoutTheDataFilesEveryPlaceTriedIsNamedInOneLine) {
     std::filesystem::remove_all(data_);
     const Outcome r = saveFrom(elsewhere_, "HOME=" + root_);
