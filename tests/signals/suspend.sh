@@ -30,6 +30,8 @@ if [ "$how" = sigstop ]; then
   wait_for "Stopped"
 else
   tmx send-keys -t shell C-z
+  # Typed before the game has stopped, the command would be the game's keys.
+  wait_for "Stopped"
   tmx send-keys -t shell -l "stty -g >$work/stopped"
   tmx send-keys -t shell Enter
   wait_file "$work/stopped"
